@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+class Collider;
+class Scene;
+struct Collision;
+
+// A scripted component: the frame loop calls Start, FixedUpdate, Update and LateUpdate on it,
+// and the physics, renderer and app send it their messages.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other) {}
+    ~Behaviour() override = default;
+
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Routines stop when this object is deactivated or destroyed (not when only this component is disabled).
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Runs once after seconds of game time; cancelled when this component is destroyed.
+    Scheduler::CallId Invoke(std::function<void()> fn, double seconds);
+    Scheduler::CallId InvokeRepeating(std::function<void()> fn, double delay, double rate);
+    void CancelInvoke();
+    void CancelInvoke(Scheduler::CallId id);
+    bool IsInvoking() const;
+
+    bool started() const { return started_; }
+
+private:
+    friend class Lifecycle;
+    friend class Scene;
+    friend class Engine;
+    bool started_ = false;
+    bool startQueued_ = false;
+    Scene* updateScene_ = nullptr;
+    int updateSlot_ = -1;
+};
+
+}  // namespace engine

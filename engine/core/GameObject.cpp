@@ -1,0 +1,124 @@
+#include "engine/core/GameObject.h"
+
+#include <atomic>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+namespace {
+std::uint64_t g_nextComponentOrder = 1;
+}
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    if (parent && parent->gameObject()) {
+        GameObject* p = parent->gameObject();
+        auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+        GameObject* go = owned.get();
+        go->scene_ = p->scene_;
+        go->parent_ = p;
+        go->activeInHierarchy_ = p->activeInHierarchy_;
+        p->children_.push_back(std::move(owned));
+        go->transform_ = go->AddComponent<Transform>();
+        Lifecycle::OnCreated(*go);
+        return go;
+    }
+    Scene* scene = SceneManager::GetActiveScene();
+    return Create(std::move(name), *scene);
+}
+
+GameObject* GameObject::Create(std::string name, Scene& scene) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    go->scene_ = &scene;
+    scene.AddRoot(std::move(owned));
+    go->transform_ = go->AddComponent<Transform>();
+    Lifecycle::OnCreated(*go);
+    return go;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("GameObject '", name_, "': layer ", layer, " is outside 0..31; kept ", layer_);
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Lifecycle::Propagate(*this, parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    raw->order_ = g_nextComponentOrder++;
+    components_.push_back(std::move(c));
+    if (auto* b = dynamic_cast<Behaviour*>(raw); b && scene_) scene_->RegisterBehaviour(b);
+    Lifecycle::OnAttached(*raw);
+}
+
+void GameObject::MoveToScene(GameObject& root, Scene* scene) {
+    root.Walk([scene](const GameObject& g) {
+        auto& go = const_cast<GameObject&>(g);
+        if (go.scene_ == scene) return true;
+        for (const auto& c : go.components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (go.scene_) go.scene_->UnregisterBehaviour(b);
+                scene->RegisterBehaviour(b);
+            }
+        go.scene_ = scene;
+        return true;
+    });
+}
+
+void GameObject::Walk(const std::function<bool(const GameObject&)>& fn, bool includeInactive) const {
+    WalkImpl(fn, includeInactive);
+}
+
+bool GameObject::WalkImpl(const std::function<bool(const GameObject&)>& fn, bool includeInactive) const {
+    if (pendingDestroy_) return true;
+    if (!includeInactive && !activeInHierarchy_) return true;
+    if (!fn(*this)) return false;
+    // Index loop: fn may add children.
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (!children_[i]->WalkImpl(fn, includeInactive)) return false;
+    return true;
+}
+
+// Component members that need GameObject.
+Component::Component(const Component& other) : Object(), cloner_(other.cloner_), enabled_(other.enabled_) {}
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string empty;
+    return gameObject_ ? gameObject_->name() : empty;
+}
+
+const std::string& Component::tag() const {
+    static const std::string empty;
+    return gameObject_ ? gameObject_->tag() : empty;
+}
+
+bool Component::CompareTag(const std::string& t) const { return gameObject_ && gameObject_->CompareTag(t); }
+
+bool Component::isActiveAndEnabledOrInert() const {
+    return enableCalled_ || (enabled_ && gameObject_ && gameObject_->activeInHierarchy() && Lifecycle::building());
+}
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    Lifecycle::SetComponentEnabled(*this, on);
+}
+
+}  // namespace engine

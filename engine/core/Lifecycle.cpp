@@ -1,0 +1,286 @@
+#include "engine/core/Lifecycle.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+std::string TypeName(const Component& c) {
+    int status = 0;
+    const char* raw = typeid(c).name();
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? demangled.get() : raw;
+}
+
+void StopRoutines(Component& c, bool onlyDeactivatable) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c))
+        if (Engine* e = Engine::TryGet()) e->scheduler().StopAllOf(b->id(), onlyDeactivatable);
+}
+
+}  // namespace
+
+void Lifecycle::LogFailure(const Component& c, const char* what, const char* error) {
+    Log::Error(TypeName(c), ".", what, " on '", c.name(), "' failed: ", error);
+}
+
+void Lifecycle::BeginBuild() { ++buildDepth_; }
+
+void Lifecycle::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    auto built = std::move(built_);
+    built_.clear();
+    for (auto& ref : built) {
+        GameObject* go = ref.get();
+        if (!go || !go->activeInHierarchy_) continue;
+        Awaken(*go);
+        EnableAll(*go);
+    }
+}
+
+void Lifecycle::OnCreated(GameObject& go) {
+    if (building()) built_.emplace_back(&go);
+}
+
+void Lifecycle::OnAttached(Component& c) {
+    if (building() || !c.gameObject_->activeInHierarchy_) return;
+    // At run time a component added to an active object is created and enabled at once.
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guard(c, "Awake", [&] { c.Awake(); });
+        if (c.pendingDestroy_) {
+            c.destroyedInAwake_ = true;
+            return;
+        }
+    }
+    Enable(c);
+}
+
+void Lifecycle::Awaken(GameObject& go) {
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        Component& c = *go.components_[i];
+        if (c.awoken_ || c.pendingDestroy_) continue;
+        c.awoken_ = true;
+        Guard(c, "Awake", [&] { c.Awake(); });
+        if (c.pendingDestroy_) c.destroyedInAwake_ = true;
+        if (go.pendingDestroy_ || !go.activeInHierarchy_) return;
+    }
+}
+
+void Lifecycle::EnableAll(GameObject& go) {
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        if (go.pendingDestroy_ || !go.activeInHierarchy_) return;
+        Enable(*go.components_[i]);
+    }
+}
+
+void Lifecycle::DisableAll(GameObject& go, bool stopRoutines) {
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        Component& c = *go.components_[i];
+        Disable(c);
+        if (stopRoutines) StopRoutines(c, true);
+    }
+}
+
+void Lifecycle::Enable(Component& c) {
+    if (!c.enabled_ || c.enableCalled_ || c.pendingDestroy_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guard(c, "Awake", [&] { c.Awake(); });
+        if (c.pendingDestroy_) {
+            c.destroyedInAwake_ = true;
+            return;
+        }
+    }
+    c.enableCalled_ = true;
+    Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_ && c.enableCalled_) QueueStart(*b);
+}
+
+void Lifecycle::Disable(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    Guard(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Lifecycle::Propagate(GameObject& go, bool parentActive) {
+    const bool now = parentActive && go.activeSelf_;
+    if (now == go.activeInHierarchy_) return;
+    go.activeInHierarchy_ = now;
+    const bool calls = !building() && !go.pendingDestroy_;
+    if (now) {
+        if (calls) {
+            Awaken(go);
+            EnableAll(go);
+        }
+    } else if (calls) {
+        DisableAll(go, true);
+    }
+    for (std::size_t i = 0; i < go.children_.size(); ++i) Propagate(*go.children_[i], go.activeInHierarchy_);
+}
+
+void Lifecycle::SetComponentEnabled(Component& c, bool on) {
+    GameObject* go = c.gameObject_;
+    if (building() || !go || !go->activeInHierarchy_ || c.pendingDestroy_) return;
+    if (on)
+        Enable(c);
+    else
+        Disable(c);
+}
+
+void Lifecycle::MarkTree(GameObject& go) {
+    go.pendingDestroy_ = true;
+    ObjectRegistry::MarkDead(go.id());
+    for (auto& c : go.components_) {
+        c->pendingDestroy_ = true;
+        ObjectRegistry::MarkDead(c->id());
+    }
+    for (auto& child : go.children_) MarkTree(*child);
+}
+
+void Lifecycle::Destroy(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        MarkTree(*go);
+        pendingObjects_.push_back(go);
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("Destroy: a Transform cannot be destroyed on its own; destroy its object '", c->name(), "'");
+            return;
+        }
+        c->pendingDestroy_ = true;
+        ObjectRegistry::MarkDead(c->id());
+        pendingComponents_.push_back(c);
+        return;
+    }
+    // Other objects (assets) only stop resolving; their owner frees them.
+    ObjectRegistry::MarkDead(object->id());
+}
+
+void Lifecycle::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (!go->pendingDestroy_) MarkTree(*go);
+        TearDown(*go);
+        DeleteObject(*go);
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) return;
+        if (!c->pendingDestroy_) {
+            c->pendingDestroy_ = true;
+            ObjectRegistry::MarkDead(c->id());
+        }
+        TearDownComponent(*c);
+        DeleteComponent(*c);
+        return;
+    }
+    ObjectRegistry::MarkDead(object->id());
+}
+
+void Lifecycle::TearDownComponent(Component& c) {
+    if (c.destroyedInAwake_) {
+        c.enableCalled_ = false;
+        return;
+    }
+    Disable(c);
+    if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+}
+
+void Lifecycle::TearDown(GameObject& go) {
+    for (std::size_t i = 0; i < go.children_.size(); ++i) TearDown(*go.children_[i]);
+    for (std::size_t i = 0; i < go.components_.size(); ++i) TearDownComponent(*go.components_[i]);
+}
+
+void Lifecycle::DeleteComponent(Component& c) {
+    std::erase(pendingComponents_, &c);
+    GameObject* go = c.gameObject_;
+    if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->updateScene_) b->updateScene_->UnregisterBehaviour(b);
+    auto it = std::find_if(go->components_.begin(), go->components_.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != go->components_.end()) go->components_.erase(it);
+}
+
+void Lifecycle::DeleteObject(GameObject& go) {
+    // Unhook the subtree from the frame loop and the pending lists before the memory goes.
+    std::vector<GameObject*> stack{&go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (g->pendingDestroy_) std::erase(pendingObjects_, g);
+        for (auto& c : g->components_) {
+            if (c->pendingDestroy_) std::erase(pendingComponents_, c.get());
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->updateScene_) b->updateScene_->UnregisterBehaviour(b);
+        }
+        for (auto& child : g->children_) stack.push_back(child.get());
+    }
+    std::unique_ptr<GameObject> owned;
+    if (go.parent_) {
+        auto& siblings = go.parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &go; });
+        if (it != siblings.end()) {
+            owned = std::move(*it);
+            siblings.erase(it);
+        }
+    } else if (go.scene_) {
+        owned = go.scene_->TakeRoot(&go);
+    }
+    owned.reset();
+}
+
+void Lifecycle::FlushDestroys() {
+    while (!pendingComponents_.empty() || !pendingObjects_.empty()) {
+        if (!pendingComponents_.empty()) {
+            Component* c = pendingComponents_.front();
+            TearDownComponent(*c);
+            DeleteComponent(*c);
+            continue;
+        }
+        GameObject* go = pendingObjects_.front();
+        TearDown(*go);
+        DeleteObject(*go);
+    }
+}
+
+void Lifecycle::DestroyTree(GameObject& go) {
+    if (!go.pendingDestroy_) MarkTree(go);
+    TearDown(go);
+    DeleteObject(go);
+}
+
+void Lifecycle::QueueStart(Behaviour& b) {
+    if (b.startQueued_) return;
+    b.startQueued_ = true;
+    startQueue_.emplace_back(&b);
+}
+
+void Lifecycle::RunStarts() {
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Behaviour* b = startQueue_[i].get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_ || !b->enableCalled_) continue;
+        b->started_ = true;
+        Guard(*b, "Start", [&] { b->Start(); });
+    }
+    startQueue_.clear();
+}
+
+void Lifecycle::Reset() {
+    buildDepth_ = 0;
+    built_.clear();
+    pendingObjects_.clear();
+    pendingComponents_.clear();
+    startQueue_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// What a suspended routine is waiting for.
+enum class WaitKind : std::uint8_t {
+    NextFrame,     // resumes after the next frame's Update
+    Seconds,       // game time (scaled)
+    RealSeconds,   // real time (unscaled)
+    FixedStep,     // after the next physics step
+    EndOfFrame,    // at the end of this frame
+    Until,         // when a condition holds
+    While,         // while a condition holds
+    Child,         // until a nested routine ends
+};
+
+struct RoutineState;
+
+// A C++20 coroutine started on a behaviour or run as a task. It runs synchronously up to its first wait.
+//
+//   Routine Blink() { for (;;) { co_await Wait::Seconds(0.5f); Toggle(); } }
+//   StartCoroutine(Blink());
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        RoutineState* state = nullptr;        // the scheduler entry this frame belongs to
+        std::coroutine_handle<> parent;       // the routine awaiting this one, if nested
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    bool valid() const { return static_cast<bool>(handle_); }
+    Handle release() { return std::exchange(handle_, {}); }
+
+    // Awaiting a routine runs it as a nested routine: it starts at once and the caller resumes when it ends.
+    struct ChildAwaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent);
+        void await_resume() const;
+    };
+    ChildAwaiter operator co_await() && { return ChildAwaiter{handle_}; }
+
+private:
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+// A handle to a running routine, for StopCoroutine. Reads as not running once it has ended.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
+    bool running() const;
+    explicit operator bool() const { return running(); }
+    std::weak_ptr<RoutineState> state() const { return state_; }
+
+private:
+    std::weak_ptr<RoutineState> state_;
+};
+
+// Awaitables for routines and tasks.
+struct WaitAwaiter {
+    WaitKind kind;
+    double seconds = 0;
+    std::function<bool()> condition;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    void await_resume() const noexcept {}
+};
+
+namespace Wait {
+inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
+inline WaitAwaiter Seconds(double s) { return {WaitKind::Seconds, s}; }
+inline WaitAwaiter RealSeconds(double s) { return {WaitKind::RealSeconds, s}; }
+inline WaitAwaiter FixedStep() { return {WaitKind::FixedStep}; }
+inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
+inline WaitAwaiter Until(std::function<bool()> c) { return {WaitKind::Until, 0, std::move(c)}; }
+inline WaitAwaiter While(std::function<bool()> c) { return {WaitKind::While, 0, std::move(c)}; }
+}  // namespace Wait
+
+// Scheduler entry of one top-level routine (and the nested routines it awaits).
+struct RoutineState {
+    Routine::Handle root;
+    std::coroutine_handle<> leaf;  // the innermost suspended frame, resumed when the wait is over
+    ObjectId owner;
+    bool stopsOnDeactivate = true;  // routines do; tasks stop only when their owner is destroyed
+    WaitKind wait = WaitKind::NextFrame;
+    double until = 0;
+    std::int64_t notBeforeFrame = 0;
+    std::int64_t notBeforeFixedStep = 0;
+    std::function<bool()> condition;
+    bool running = false;  // inside resume right now
+    bool finished = false;
+    bool cancelled = false;
+};
+
+}  // namespace engine

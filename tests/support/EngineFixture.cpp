@@ -1,0 +1,35 @@
+#include "tests/support/EngineFixture.h"
+
+#include <cmath>
+
+namespace fifteen::testing {
+
+void EngineFixture::SetUp() {
+    engine::Log::SetConsoleMinLevel(engine::LogLevel::Warning);
+    log_ = std::make_unique<engine::LogCapture>();
+    engine_ = std::make_unique<engine::Engine>();
+}
+
+void EngineFixture::TearDown() {
+    engine_.reset();
+    engine::SceneTable::Clear();
+    log_.reset();
+}
+
+void EngineFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->Frame(frameDt);
+}
+
+void EngineFixture::StepSeconds(double seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / frameDt - 1e-9));
+    Step(frames);
+}
+
+engine::Scene& EngineFixture::LoadScene(engine::SceneBuilder build, const std::string& name) {
+    const int index = nextIndex_++;
+    engine::SceneTable::Register(index, name + std::to_string(index), std::move(build));
+    engine::SceneManager::LoadScene(index);
+    return *engine::SceneManager::GetActiveScene();
+}
+
+}  // namespace fifteen::testing
