@@ -6,8 +6,8 @@
 
 #include "engine/math/MathTypes.h"
 
-// The one global generator. It starts from seed 0, so a run that never seeds it is repeatable;
-// the app seeds it at start-up.
+// The one global generator, main thread only. It starts as if seeded with 0, so a run that
+// never calls InitState is still repeatable.
 namespace engine::Random {
 
 void InitState(std::int64_t seed);
