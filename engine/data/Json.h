@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Parses text without throwing. Blank text means "no record": nullopt and no error. Malformed
+// text gives nullopt and, when `error` is given, what was wrong.
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
+// Same, keeping the members in the order of the text.
+std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string* error = nullptr);
+
+// Compact text; never throws (invalid UTF-8 in strings is replaced).
+std::string DumpJson(const nlohmann::json& value);
+std::string DumpJson(const nlohmann::ordered_json& value);
+
+// Reads members one by one: a missing member gives the default quietly, an ill-typed one gives the
+// default and adds a problem ("DataGame_.Coin: expected an integer, found string"). Children share
+// the problem list of the reader they came from. The json value must outlive the reader.
+class JsonReader {
+public:
+    // `where` names the input in problem texts.
+    explicit JsonReader(const nlohmann::json& value, std::string where = "json");
+    JsonReader(const nlohmann::json&&, std::string = {}) = delete;
+
+    bool isObject() const { return value_ && value_->is_object(); }
+    bool Has(std::string_view key) const;
+
+    bool Bool(std::string_view key, bool def);
+    std::int32_t Int(std::string_view key, std::int32_t def);
+    std::int64_t Int64(std::string_view key, std::int64_t def);
+    double Double(std::string_view key, double def);
+    float Float(std::string_view key, float def);
+    std::string String(std::string_view key, std::string_view def);
+    // An array with any ill-typed element is ill-typed as a whole.
+    std::vector<std::int32_t> IntArray(std::string_view key, std::vector<std::int32_t> def = {});
+    std::vector<std::string> StringArray(std::string_view key, std::vector<std::string> def = {});
+
+    // The reader's own value read as an array (for inputs whose root is an array).
+    std::vector<std::int32_t> AsIntArray(std::vector<std::int32_t> def = {});
+    std::vector<std::string> AsStringArray(std::vector<std::string> def = {});
+
+    // A member object; an empty reader (every read gives its default) when missing or ill-typed.
+    JsonReader Object(std::string_view key);
+    // The objects of a member array; elements that are not objects are reported and skipped.
+    std::vector<JsonReader> Objects(std::string_view key);
+
+    const std::vector<std::string>& problems() const { return *problems_; }
+    bool ok() const { return problems_->empty(); }
+
+private:
+    JsonReader(const nlohmann::json* value, std::string where,
+               std::shared_ptr<std::vector<std::string>> problems);
+
+    // The member, or null when it is missing (or this reader holds no object).
+    const nlohmann::json* Member(std::string_view key) const;
+    void Problem(const std::string& path, std::string_view expected, const nlohmann::json& found);
+    std::string PathOf(std::string_view key) const;
+    std::optional<std::vector<std::int32_t>> ReadIntArray(const nlohmann::json& v, const std::string& path);
+    std::optional<std::vector<std::string>> ReadStringArray(const nlohmann::json& v, const std::string& path);
+
+    const nlohmann::json* value_;
+    std::string where_;
+    std::shared_ptr<std::vector<std::string>> problems_;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/data/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(Json, ParseTellsNoRecordFromMalformedText) {
+    std::string error = "stale";
+    EXPECT_FALSE(ParseJson("", &error));
+    EXPECT_EQ(error, "") << "blank text is no record, not an error";
+    EXPECT_FALSE(ParseJson(" \n\t", &error));
+    EXPECT_EQ(error, "");
+
+    for (const char* bad : {"{", "{\"a\":}", "nul", "[1,2", "{\"a\":1} trailing", "\xff\xfe"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParseJson(bad, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(ParseJson(bad)) << "no error text asked for";
+    }
+
+    const auto ok = ParseJson(R"({"Coin": 12})", &error);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ((*ok)["Coin"], 12);
+    EXPECT_EQ(error, "");
+}
+
+TEST(Json, OrderedParseAndDumpKeepMemberOrder) {
+    const auto j = ParseOrderedJson(R"({"Round":0,"Level":1,"Coin":2,"IsHapic":true})");
+    ASSERT_TRUE(j);
+    EXPECT_EQ(DumpJson(*j), R"({"Round":0,"Level":1,"Coin":2,"IsHapic":true})");
+}
+
+TEST(Json, DumpNeverThrowsOnInvalidUtf8) {
+    const nlohmann::json j = {{"NamePlayer", std::string("a\xff"
+                                                         "b")}};
+    std::string text;
+    EXPECT_NO_THROW(text = DumpJson(j));
+    EXPECT_TRUE(ParseJson(text));
+}
+
+TEST(JsonReader, MissingMembersGiveDefaultsQuietly) {
+    const nlohmann::json j = nlohmann::json::object();
+    JsonReader r(j, "DataGame_");
+    EXPECT_TRUE(r.Bool("IsSound", true));
+    EXPECT_EQ(r.Int("Level", 4), 4);
+    EXPECT_EQ(r.Int64("Coin", 5), 5);
+    EXPECT_EQ(r.String("NamePlayer", "x"), "x");
+    EXPECT_EQ(r.IntArray("skinUnlockList", {1}), std::vector<std::int32_t>{1});
+    EXPECT_TRUE(r.Objects("array").empty());
+    EXPECT_FALSE(r.Object("RoundsPass").Has("array"));
+    EXPECT_TRUE(r.ok());
+}
+
+TEST(JsonReader, IllTypedMembersGiveDefaultsOneByOneAndAreReported) {
+    const auto j = ParseJson(R"({
+        "Round": "3", "Level": 2.5, "Big": 5000000000, "Coin": 9000000000, "Huge": 18446744073709551615,
+        "IsHapic": 1, "IsSound": false, "NamePlayer": null, "Ratio": "x", "Scale": 1e300,
+        "skinUnlockList": [1, "2", 3], "names": ["a", 1], "okList": [1000, 2000], "okNames": ["a"],
+        "RoundsPass": [1]
+    })");
+    ASSERT_TRUE(j);
+    JsonReader r(*j, "DataGame_");
+
+    struct Case {
+        const char* member;
+        bool good;
+        std::function<bool()> read;  // true when the value read is the expected one
+    };
+    const Case cases[] = {
+        {"Round", false, [&] { return r.Int("Round", 7) == 7; }},
+        {"Level", false, [&] { return r.Int("Level", 7) == 7; }},
+        {"Big", false, [&] { return r.Int("Big", 7) == 7; }},
+        {"Coin", true, [&] { return r.Int64("Coin", 7) == 9'000'000'000LL; }},
+        {"Huge", false, [&] { return r.Int64("Huge", 7) == 7; }},
+        {"IsHapic", false, [&] { return r.Bool("IsHapic", true); }},
+        {"IsSound", true, [&] { return !r.Bool("IsSound", true); }},
+        {"NamePlayer", false, [&] { return r.String("NamePlayer", "d") == "d"; }},
+        {"Ratio", false, [&] { return r.Double("Ratio", 0.5) == 0.5; }},
+        {"Scale", false, [&] { return r.Float("Scale", 0.5f) == 0.5f; }},
+        {"Level", true, [&] { return r.Double("Level", 0) == 2.5; }},
+        {"skinUnlockList", false,
+         [&] { return r.IntArray("skinUnlockList", {9}) == std::vector<std::int32_t>{9}; }},
+        {"names", false, [&] { return r.StringArray("names", {"d"}) == std::vector<std::string>{"d"}; }},
+        {"okList", true,
+         [&] {
+             return r.IntArray("okList") == std::vector<std::int32_t>{1000, 2000};
+         }},
+        {"okNames", true, [&] { return r.StringArray("okNames") == std::vector<std::string>{"a"}; }},
+        {"RoundsPass", false, [&] { return !r.Object("RoundsPass").isObject(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        const std::size_t before = r.problems().size();
+        EXPECT_TRUE(c.read());
+        if (c.good) {
+            EXPECT_EQ(r.problems().size(), before);
+        } else {
+            ASSERT_EQ(r.problems().size(), before + 1);
+            EXPECT_NE(r.problems().back().find(std::string("DataGame_.") + c.member), std::string::npos)
+                << r.problems().back();
+        }
+    }
+}
+
+TEST(JsonReader, NestedRecordsReportTheirPath) {
+    const auto j =
+        ParseJson(R"({"RoundsPass":{"array":[{"Key":1,"Value":true},{"Key":"2","Value":false},7]}})");
+    ASSERT_TRUE(j);
+    JsonReader r(*j, "DataGame_");
+    const auto items = r.Object("RoundsPass").Objects("array");
+    ASSERT_EQ(items.size(), 2u);
+    auto a = items[0];
+    auto b = items[1];
+    EXPECT_EQ(a.Int("Key", -1), 1);
+    EXPECT_TRUE(a.Bool("Value", false));
+    EXPECT_EQ(b.Int("Key", -1), -1);
+    EXPECT_FALSE(b.Bool("Value", true));
+    ASSERT_EQ(r.problems().size(), 2u);
+    EXPECT_EQ(r.problems()[0], "DataGame_.RoundsPass.array[2]: expected an object, found 7");
+    EXPECT_EQ(r.problems()[1], "DataGame_.RoundsPass.array[1].Key: expected a 32-bit integer, found string");
+}
+
+TEST(JsonReader, RootOfAnotherKind) {
+    const auto arr = ParseJson("[2, 3, 4]");
+    ASSERT_TRUE(arr);
+    JsonReader list(*arr, "list_level_index");
+    EXPECT_EQ(list.AsIntArray(), (std::vector<std::int32_t>{2, 3, 4}));
+    ASSERT_EQ(list.problems().size(), 1u) << "not an object, as a record reader expects";
+    EXPECT_EQ(list.Int("x", 1), 1);
+
+    const auto text = ParseJson(R"("just text")");
+    ASSERT_TRUE(text);
+    JsonReader t(*text, "remote");
+    EXPECT_EQ(t.AsStringArray({"d"}), std::vector<std::string>{"d"});
+    EXPECT_EQ(t.problems().size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
