@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "app/Options.h"
+#include "app/Runner.h"
 #include "engine/core/Core.h"
+#include "engine/math/Random.h"
 
 namespace fifteen::app {
 
@@ -14,15 +16,9 @@ int Run(int argc, char** argv) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
+    if (options->seed) engine::Random::InitState(*options->seed);
     engine::Engine engine;
-    const double frameDt = 1.0 / 60.0;
-    const double seconds = options->seconds.value_or(options->headless ? 10.0 : 1e300);
-    double elapsed = 0;
-    while (elapsed + 1e-9 < seconds && !engine.quitRequested()) {
-        engine.Frame(frameDt);
-        elapsed += frameDt;
-    }
-    return 0;
+    return RunFrames(engine, *options);
 }
 
 }  // namespace fifteen::app
