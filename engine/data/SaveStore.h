@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/Json.h"
 #include "engine/data/KeyValueTable.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ public:
     template <class J>
     requires std::same_as<J, nlohmann::ordered_json>
     bool SetJson(std::string_view key, const J& value) {
-        return SetJsonText(key, value.dump(-1, ' ', false, J::error_handler_t::replace));
+        return SetJsonText(key, DumpJson(value));
     }
     // Kept to the microsecond.
     TimePoint GetDateTime(std::string_view key, TimePoint def = {});
