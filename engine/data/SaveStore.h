@@ -39,9 +39,7 @@ public:
     // Keeps the member order of an ordered record (a template, so braced lists pick the one above).
     template <class J>
     requires std::same_as<J, nlohmann::ordered_json>
-    bool SetJson(std::string_view key, const J& value) {
-        return SetJsonText(key, DumpJson(value));
-    }
+    bool SetJson(std::string_view key, const J& value) { return SetJsonText(key, DumpJson(value)); }
     // Kept to the microsecond.
     TimePoint GetDateTime(std::string_view key, TimePoint def = {});
     bool SetDateTime(std::string_view key, TimePoint value);
