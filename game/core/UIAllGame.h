@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "game/core/Singleton.h"
+
+// The persistent overlay behind which every scene switch happens: it fades a full-screen image in,
+// loads the next scene while the image covers the screen, fades it out and lifts the touch block.
+class UIAllGame : public Singleton<UIAllGame> {
+public:
+    UIAllGame() = default;
+    UIAllGame(const UIAllGame& other)
+        : Singleton(other), isLoading(other.isLoading), _loadingScene(other._loadingScene),
+          _preventTouchUI(other._preventTouchUI) {}
+
+    static constexpr float kFadeSeconds = 0.25f;
+    static constexpr float kFirstLoadHoldSeconds = 1.f;
+
+    // The next switch holds 1 s longer, once.
+    bool isLoading = false;
+    // Set in the scene: the full-screen fade image and the full-screen touch blocker.
+    engine::Ref<engine::GameObject> _loadingScene;
+    engine::Ref<engine::GameObject> _preventTouchUI;
+    std::shared_ptr<engine::AsyncOperation> async;
+
+    void LoadScene(int id);
+    void DisableTouchUI();
+    void EnableTouchUI();
+    void DoEndFade();
+    void OnLoadingLoadScene(bool isLoad);
+
+    bool switching() const { return _switching; }
+    // Alpha of the fade image.
+    float fadeAlpha() const { return _alpha; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine IELoadScene(int id);
+    engine::Routine Fade(float to);
+    void SetAlpha(float alpha);
+
+    bool _switching = false;
+    float _alpha = 0;
+    engine::RoutineHandle _fade;
+};

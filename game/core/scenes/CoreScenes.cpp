@@ -1,0 +1,18 @@
+#include "game/core/scenes/CoreScenes.h"
+
+#include "engine/data/DataAssets.h"
+#include "game/core/GameMaster.h"
+#include "game/core/SOVoidEvent.h"
+
+void RegisterCoreScenes() {
+    engine::SceneTable::Register(kLoadingSceneIndex, "Loading", BuildLoadingScene);
+    engine::SceneTable::Register(kResultSceneIndex, "Result", BuildResultScene);
+}
+
+GameMaster* CreateGameMaster(engine::Scene& scene, bool isGameScene) {
+    auto* master = engine::GameObject::Create("GameMaster", scene)->AddComponent<GameMaster>();
+    master->m_IsNeedDestroy = true;
+    master->_isGameScene = isGameScene;
+    master->_eventGameStart = &engine::DataAssets::Get<SOVoidEvent>("EventGameStart");
+    return master;
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/Prefs.h"
+#include "tests/game/core/CoreFixture.h"
+
+namespace {
+
+using fifteen::testing::CoreFixture;
+
+constexpr const char* kDefaultRecord =
+    R"({"Round":0,"Level":0,"Coin":0,"NamePlayer":"","IsHapic":true,"IsSound":true,"IsMusic":true,)"
+    R"("IsRemoveAds":false,"RoundsPass":{"array":[]},"skinEquippedIndex":0,"skinUnlockList":[]})";
+
+class DataManagerTest : public CoreFixture {
+protected:
+    DataManager* Load() {
+        LoadScene([](engine::Scene& s) { engine::GameObject::Create("DataManager", s)->AddComponent<DataManager>(); });
+        return DataManager::I();
+    }
+};
+
+TEST_F(DataManagerTest, FirstLaunchSavesTheDefaultRecordInMemberOrder) {
+    DataManager* data = Load();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(DataManager::loadDone);
+    EXPECT_EQ(SavedRecord(), kDefaultRecord);
+    EXPECT_FALSE(engine::Prefs::HasKey(DataManager::KEY_DATA_CORRUPT));
+}
+
+TEST_F(DataManagerTest, RecordRoundTrips) {
+    engine::Prefs::SetString(
+        DataManager::KEY_DATA,
+        R"({"Round":2,"Level":5,"Coin":9000000000,"NamePlayer":"Ann","IsHapic":false,"IsSound":false,"IsMusic":false,)"
+        R"("IsRemoveAds":true,"RoundsPass":{"array":[{"Key":3,"Value":true},{"Key":1,"Value":false}]},)"
+        R"("skinEquippedIndex":7,"skinUnlockList":[7,1001]})");
+    const std::string before = SavedRecord();
+    GameData& d = Load()->GameData();
+    EXPECT_EQ(d.Round, 2);
+    EXPECT_EQ(d.Level, 5);
+    EXPECT_EQ(d.Coin, 9000000000LL);
+    EXPECT_FALSE(d.IsMusic);
+    EXPECT_TRUE(d.CheckRoundPass(3));
+    EXPECT_FALSE(d.CheckRoundPass(1));
+    EXPECT_EQ(d.ToJsonText(), before);
+    EXPECT_FALSE(engine::Prefs::HasKey(DataManager::KEY_DATA_CORRUPT));
+}
+
+TEST_F(DataManagerTest, UnreadableRecordIsKeptAsideAndReplacedByDefaults) {
+    engine::Prefs::SetString(DataManager::KEY_DATA, R"({"Round":3,"Coin":)");
+    Load();
+    EXPECT_TRUE(DataManager::loadDone);
+    EXPECT_EQ(SavedRecord(), kDefaultRecord);
+    EXPECT_EQ(engine::Prefs::GetString(DataManager::KEY_DATA_CORRUPT), R"({"Round":3,"Coin":)");
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "cannot be read"));
+}
+
+struct Repair {
+    const char* name;
+    const char* stored;
+    void (*check)(const GameData&);
+};
+
+class DataManagerRepairTest : public DataManagerTest, public ::testing::WithParamInterface<Repair> {};
+
+TEST_P(DataManagerRepairTest, BadMembersTakeTheirDefaultsOneByOne) {
+    engine::Prefs::SetString(DataManager::KEY_DATA, GetParam().stored);
+    DataManager* data = Load();
+    EXPECT_TRUE(DataManager::loadDone);
+    GetParam().check(data->GameData());
+    EXPECT_EQ(engine::Prefs::GetString(DataManager::KEY_DATA_CORRUPT), GetParam().stored);
+    EXPECT_EQ(SavedRecord(), data->GameData().ToJsonText());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "DataManager"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataManagerRepairTest,
+    ::testing::Values(
+        Repair{"IllTypedSwitches", R"({"Coin":40,"IsSound":"yes","IsMusic":0,"IsHapic":null})",
+               [](const GameData& d) {
+                   EXPECT_TRUE(d.IsSound);
+                   EXPECT_TRUE(d.IsMusic);
+                   EXPECT_TRUE(d.IsHapic);
+                   EXPECT_EQ(d.Coin, 40);
+               }},
+        Repair{"NegativeLevelAndRound", R"({"Level":-4,"Round":-1,"Coin":7})",
+               [](const GameData& d) {
+                   EXPECT_EQ(d.Level, 0);
+                   EXPECT_EQ(d.Round, 0);
+                   EXPECT_EQ(d.Coin, 7);
+               }},
+        Repair{"SkinIndexOutsideTheSkins", R"({"skinEquippedIndex":21,"skinUnlockList":[3]})",
+               [](const GameData& d) {
+                   EXPECT_EQ(d.skinEquippedIndex, 0);
+                   EXPECT_EQ(d.skinUnlockList, std::vector<int>{3});
+               }},
+        Repair{"BadUnlockEntryKeepsTheOthers", R"({"skinUnlockList":[4,"x",5]})",
+               [](const GameData& d) { EXPECT_EQ(d.skinUnlockList, (std::vector<int>{4, 5})); }},
+        Repair{"RecordNotAnObject", R"([1,2,3])",
+               [](const GameData& d) {
+                   EXPECT_EQ(d.Level, 0);
+                   EXPECT_TRUE(d.IsSound);
+               }},
+        Repair{"BadPairDropped", R"({"RoundsPass":{"array":[{"Key":2,"Value":true},{"Key":"a","Value":true},7]}})",
+               [](const GameData& d) {
+                   ASSERT_EQ(d.RoundsPass.size(), 1u);
+                   EXPECT_TRUE(d.CheckRoundPass(2));
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameDataTest, SkinsAndRoundResults) {
+    GameData d;
+    EXPECT_TRUE(d.IsUnlockItem(0));
+    EXPECT_TRUE(d.IsUnlockItem(1000));
+    EXPECT_TRUE(d.IsUnlockItem(2000));
+    EXPECT_FALSE(d.IsUnlockItem(1001));
+    EXPECT_TRUE(d.IsSkinEquipped(0));
+    d.UnlockItem(1001);
+    d.UnlockItem(1001);
+    EXPECT_EQ(d.skinUnlockList, std::vector<int>{1001});
+    EXPECT_TRUE(d.IsUnlockItem(1001));
+    d.EquipSkin(1001);
+    EXPECT_FALSE(d.IsSkinEquipped(0));
+    EXPECT_TRUE(d.IsSkinEquipped(1001));
+
+    d.UpdateRoundResult(3, true);
+    d.UpdateRoundResult(3, false);
+    EXPECT_EQ(d.RoundsPass.size(), 1u);
+    EXPECT_FALSE(d.CheckRoundPass(3));
+    EXPECT_FALSE(d.CheckRoundPass(4));
+}
+
+TEST(GameDataTest, OnlyTheEquippedIndexIsEquipped) {
+    GameData d;
+    d.EquipSkin(3);  // a free skin: the unlock list stays empty
+    EXPECT_TRUE(d.IsSkinEquipped(3));
+    EXPECT_FALSE(d.IsSkinEquipped(0));
+}
+
+}  // namespace
