@@ -16,7 +16,9 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
 
 void Behaviour::StopCoroutine(const RoutineHandle& handle) { Engine::Get().scheduler().Stop(handle); }
 
-void Behaviour::StopAllCoroutines() { Engine::Get().scheduler().StopAllOf(id(), true); }
+void Behaviour::StopAllCoroutines() { Engine::Get().scheduler().StopAllOf(*this, true); }
+
+RoutineHandle Behaviour::StartTask(Task task) { return Engine::Get().scheduler().StartTask(this, std::move(task)); }
 
 Scheduler::CallId Behaviour::Invoke(std::function<void()> fn, double seconds) {
     return Engine::Get().scheduler().Invoke(this, seconds, std::move(fn));

@@ -40,9 +40,13 @@ public:
     // Routines stop when this object is deactivated or destroyed (not when only this component is disabled).
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
+    // Stops this behaviour's routines; its tasks go on.
     void StopAllCoroutines();
+    // A task owned by this behaviour: it survives deactivation and ends with the behaviour's destruction.
+    RoutineHandle StartTask(Task task);
 
-    // Runs once after seconds of game time; cancelled when this component is destroyed.
+    // Runs once after seconds of game time; cancelled when this component is destroyed, not when it is
+    // disabled or deactivated.
     Scheduler::CallId Invoke(std::function<void()> fn, double seconds);
     Scheduler::CallId InvokeRepeating(std::function<void()> fn, double delay, double rate);
     void CancelInvoke();
@@ -55,6 +59,7 @@ private:
     friend class Lifecycle;
     friend class Scene;
     friend class Engine;
+    friend class GameObject;
     bool started_ = false;
     bool startQueued_ = false;
     Scene* updateScene_ = nullptr;

@@ -37,7 +37,7 @@ public:
     void SetEnabled(bool on);
     // True between the enabled call and the disabled call.
     bool isActiveAndEnabled() const { return enableCalled_; }
-    // For lookups: active and enabled, counting an object that is active but whose build has not ended yet.
+    // For lookups: enabled and on an object active in the hierarchy, whether or not its calls have run yet.
     bool isActiveAndEnabledOrInert() const;
     bool pendingDestroyed() const { return pendingDestroy_; }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ Engine::Engine(EngineConfig config) : config_(config) {
 }
 
 Engine::~Engine() {
+    NotifyQuit();
     SceneManager::Shutdown();
     Lifecycle::FlushDestroys();
     scheduler_.Clear();
@@ -36,6 +38,10 @@ Engine::~Engine() {
                 break;
             }
         last.reset();
+    }
+    {
+        std::lock_guard lock(postMutex_);
+        posted_.clear();
     }
     Lifecycle::Reset();
     current_ = nullptr;
@@ -69,11 +75,57 @@ void Engine::ForEachBehaviour(F&& fn) {
     }
 }
 
+template <class F>
+void Engine::ForEachSystem(const char* what, F&& fn) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        EngineSystem* s = systems_[i];
+        try {
+            fn(*s);
+        } catch (const std::exception& e) {
+            Log::Error(TypeName(typeid(*s)), ".", what, " failed: ", e.what());
+        } catch (...) {
+            Log::Error(TypeName(typeid(*s)), ".", what, " failed: unknown exception");
+        }
+    }
+}
+
 void Engine::FlushDestroys() { Lifecycle::FlushDestroys(); }
 
 void Engine::RunStarts() {
     Lifecycle::RunStarts();
     Lifecycle::FlushDestroys();
+}
+
+void Engine::Post(const Object* owner, std::function<void()> fn) {
+    if (!fn) return;
+    std::lock_guard lock(postMutex_);
+    posted_.push_back({owner ? owner->id() : ObjectId{}, owner != nullptr, std::move(fn)});
+}
+
+std::size_t Engine::pendingPosts() const {
+    std::lock_guard lock(postMutex_);
+    return posted_.size();
+}
+
+void Engine::RunPosted() {
+    std::vector<Posted> batch;
+    {
+        std::lock_guard lock(postMutex_);
+        if (posted_.empty()) return;
+        batch.swap(posted_);
+    }
+    for (auto& p : batch) {
+        if (p.hasOwner && !ObjectRegistry::Resolve(p.owner)) continue;
+        Lifecycle::CallbackScope scope;
+        try {
+            p.fn();
+        } catch (const std::exception& e) {
+            Log::Error("Main-thread callback failed: ", e.what());
+        } catch (...) {
+            Log::Error("Main-thread callback failed: unknown exception");
+        }
+    }
+    FlushDestroys();
 }
 
 void Engine::RunFixedStep() {
@@ -84,7 +136,7 @@ void Engine::RunFixedStep() {
     ForEachBehaviour([](Behaviour& b) { Lifecycle::Guard(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
     FlushDestroys();
     const float dt = static_cast<float>(Time::fixedDeltaTime_);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(dt);
+    ForEachSystem("OnFixedStep", [dt](EngineSystem& s) { s.OnFixedStep(dt); });
     FlushDestroys();
     scheduler_.RunFixedStep();
     FlushDestroys();
@@ -103,8 +155,9 @@ void Engine::Frame(double deviceDt) {
     Time::time_ += Time::deltaTime_;
     ++Time::frameCount_;
 
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
+    ForEachSystem("OnInput", [](EngineSystem& s) { s.OnInput(); });
     FlushDestroys();
+    RunPosted();
 
     accumulator_ += std::min(Time::deltaTime_, Time::kMaxFixedCatchUp);
     const double step = Time::fixedDeltaTime_;
@@ -119,42 +172,62 @@ void Engine::Frame(double deviceDt) {
     scheduler_.RunAfterUpdate();
     FlushDestroys();
     const float dt = static_cast<float>(Time::deltaTime_);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnUpdate(dt);
+    ForEachSystem("OnUpdate", [dt](EngineSystem& s) { s.OnUpdate(dt); });
     FlushDestroys();
     ForEachBehaviour([](Behaviour& b) { Lifecycle::Guard(b, "LateUpdate", [&] { b.LateUpdate(); }); });
     FlushDestroys();
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateUpdate();
+    ForEachSystem("OnLateUpdate", [](EngineSystem& s) { s.OnLateUpdate(); });
     FlushDestroys();
     scheduler_.RunEndOfFrame();
     FlushDestroys();
     SceneManager::Advance();
     FlushDestroys();
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
+    ForEachSystem("OnRender", [](EngineSystem& s) { s.OnRender(); });
+    FlushDestroys();
     inFrame_ = false;
+}
+
+std::vector<Ref<Behaviour>> Engine::MessageTargets() {
+    std::vector<Ref<Behaviour>> out;
+    for (Scene* scene : SceneManager::AllScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            root->Walk([&](const GameObject& g) {
+                for (const auto& c : g.components())
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && !b->pendingDestroy_)
+                        out.emplace_back(b);
+                return true;
+            }, false);
+    return out;
 }
 
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    for (Scene* scene : SceneManager::AllScenes())
-        for (GameObject* root : scene->GetRootGameObjects())
-            for (Behaviour* b : root->GetComponentsInChildren<Behaviour>(false))
-                Lifecycle::Guard(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPause(paused);
+    for (auto& ref : MessageTargets())
+        if (Behaviour* b = ref.get()) Lifecycle::Guard(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+    ForEachSystem("OnPause", [paused](EngineSystem& s) { s.OnPause(paused); });
     pauseChanged.Raise(paused);
     FlushDestroys();
 }
 
 void Engine::SetFocus(bool focused) {
-    for (Scene* scene : SceneManager::AllScenes())
-        for (GameObject* root : scene->GetRootGameObjects())
-            for (Behaviour* b : root->GetComponentsInChildren<Behaviour>(false))
-                Lifecycle::Guard(*b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
+    if (focused_ == focused) return;
+    focused_ = focused;
+    for (auto& ref : MessageTargets())
+        if (Behaviour* b = ref.get()) Lifecycle::Guard(*b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
+    FlushDestroys();
+}
+
+void Engine::NotifyQuit() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    for (auto& ref : MessageTargets())
+        if (Behaviour* b = ref.get()) Lifecycle::Guard(*b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
     FlushDestroys();
 }
 
 void Engine::NotifySceneUnloaded(Scene& scene) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloaded(scene);
+    ForEachSystem("OnSceneUnloaded", [&scene](EngineSystem& s) { s.OnSceneUnloaded(scene); });
 }
 
 }  // namespace engine

@@ -2,16 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
 
 class Scene;
+class Behaviour;
 
 // A module that takes part in the frame loop (physics, tweens, animation, input, rendering...).
 // Hooks run in ascending order() within each point of the frame.
@@ -38,6 +41,7 @@ struct EngineConfig {
 };
 
 // The frame loop and the owner of scenes, the scheduler and the systems. One engine exists at a time.
+// A system hook or a component call that throws is logged with its type and the frame goes on.
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
@@ -52,15 +56,24 @@ public:
     void Frame(double deviceDt);
     bool inFrame() const { return inFrame_; }
 
-    // App pause (a full-screen ad or another app covers the game, the window is minimised).
+    // App pause (a full-screen ad or another app covers the game, the window is minimised): no frame
+    // runs until resumed. Behaviours on active objects hear OnApplicationPause at once.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
     void SetFocus(bool focused);
+    bool focused() const { return focused_; }
 
+    // Asks the app to stop after this frame; behaviours hear OnApplicationQuit when the engine closes.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
     Scheduler& scheduler() { return scheduler_; }
+
+    // Hands fn to the main thread: it runs in the next frame, after input, never inside the call that
+    // posts it. Safe from any thread. With an owner, it is dropped if the owner is destroyed first.
+    void Post(std::function<void()> fn) { Post(nullptr, std::move(fn)); }
+    void Post(const Object* owner, std::function<void()> fn);
+    std::size_t pendingPosts() const;
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
@@ -92,10 +105,22 @@ public:
     void NotifySceneUnloaded(Scene& scene);
 
 private:
+    struct Posted {
+        ObjectId owner;
+        bool hasOwner;
+        std::function<void()> fn;
+    };
+
     void RunFixedStep();
     void RunStarts();
+    void RunPosted();
+    void NotifyQuit();
     template <class F>
     void ForEachBehaviour(F&& fn);
+    template <class F>
+    void ForEachSystem(const char* what, F&& fn);
+    // Behaviours on active objects whose Awake has run, for app messages.
+    static std::vector<Ref<Behaviour>> MessageTargets();
 
     static inline Engine* current_ = nullptr;
     EngineConfig config_;
@@ -103,10 +128,19 @@ private:
     std::vector<EngineSystem*> systems_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
+    mutable std::mutex postMutex_;
+    std::vector<Posted> posted_;
     double accumulator_ = 0;
     bool inFrame_ = false;
     bool paused_ = false;
+    bool focused_ = true;
     bool quitRequested_ = false;
+    bool quitNotified_ = false;
 };
+
+// Starts a task owned by any object: see Task.
+inline RoutineHandle RunTask(const Object* owner, Task task) {
+    return Engine::Get().scheduler().StartTask(owner, std::move(task));
+}
 
 }  // namespace engine

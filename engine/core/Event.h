@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -13,10 +14,15 @@
 
 namespace engine {
 
+namespace detail {
+void LogListenerFailure(ObjectId owner, bool hasOwner, const char* error);
+}
+
 // Multicast list of listeners. Listeners are added and removed by identity: an owner and a member
 // function, or the token that Add returned. A raise calls a snapshot in subscription order; a listener
 // removed during the raise is not called after its removal, one added is first called at the next raise,
-// and one whose owner object is destroyed is skipped and dropped.
+// and one whose owner object is destroyed is skipped and dropped. A listener that throws is logged
+// and the others are still called.
 template <class... Args>
 class Event {
 public:
@@ -24,7 +30,8 @@ public:
     using Fn = std::function<void(Args...)>;
 
     Event() = default;
-    Event(const Event&) = delete;
+    // A copied component starts with no listeners: they belong to the original's subscribers.
+    Event(const Event&) {}
     Event& operator=(const Event&) = delete;
 
     Token Add(Fn fn) { return Push(std::move(fn), {}, false, nullptr, {}); }
@@ -88,7 +95,13 @@ public:
                 dropDead = true;
                 continue;
             }
-            l->fn(args...);
+            try {
+                l->fn(args...);
+            } catch (const std::exception& e) {
+                detail::LogListenerFailure(l->owner, l->hasOwner, e.what());
+            } catch (...) {
+                detail::LogListenerFailure(l->owner, l->hasOwner, "unknown exception");
+            }
         }
         if (dropDead)
             std::erase_if(listeners_, [](const auto& l) { return l->hasOwner && !ObjectRegistry::Resolve(l->owner); });

@@ -1,7 +1,5 @@
 #include "engine/core/GameObject.h"
 
-#include <atomic>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
@@ -62,22 +60,22 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     raw->order_ = g_nextComponentOrder++;
     components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw); b && scene_) scene_->RegisterBehaviour(b);
+    // Objects of an open build join the frame loop at the build's end, in depth-first order.
+    if (auto* b = dynamic_cast<Behaviour*>(raw); b && scene_ && !inBatch_) scene_->RegisterBehaviour(b);
     Lifecycle::OnAttached(*raw);
 }
 
-void GameObject::MoveToScene(GameObject& root, Scene* scene) {
-    root.Walk([scene](const GameObject& g) {
-        auto& go = const_cast<GameObject&>(g);
-        if (go.scene_ == scene) return true;
+void GameObject::MoveToScene(GameObject& go, Scene* scene) {
+    // Every object of the tree moves, pending-destroy ones included: they still hold frame-loop slots.
+    if (go.scene_ != scene) {
         for (const auto& c : go.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                if (go.scene_) go.scene_->UnregisterBehaviour(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->updateScene_) {
+                b->updateScene_->UnregisterBehaviour(b);
                 scene->RegisterBehaviour(b);
             }
         go.scene_ = scene;
-        return true;
-    });
+    }
+    for (const auto& child : go.children_) MoveToScene(*child, scene);
 }
 
 void GameObject::Walk(const std::function<bool(const GameObject&)>& fn, bool includeInactive) const {
@@ -112,7 +110,9 @@ const std::string& Component::tag() const {
 bool Component::CompareTag(const std::string& t) const { return gameObject_ && gameObject_->CompareTag(t); }
 
 bool Component::isActiveAndEnabledOrInert() const {
-    return enableCalled_ || (enabled_ && gameObject_ && gameObject_->activeInHierarchy() && Lifecycle::building());
+    // Also true before the component's own Awake has run, so that a manager is found from another
+    // object's Awake during the same load.
+    return !pendingDestroy_ && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool on) {

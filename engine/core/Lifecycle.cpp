@@ -1,44 +1,59 @@
 #include "engine/core/Lifecycle.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
-namespace {
-
-std::string TypeName(const Component& c) {
-    int status = 0;
-    const char* raw = typeid(c).name();
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? demangled.get() : raw;
-}
-
-void StopRoutines(Component& c, bool onlyDeactivatable) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c))
-        if (Engine* e = Engine::TryGet()) e->scheduler().StopAllOf(b->id(), onlyDeactivatable);
-}
-
-}  // namespace
 
 void Lifecycle::LogFailure(const Component& c, const char* what, const char* error) {
-    Log::Error(TypeName(c), ".", what, " on '", c.name(), "' failed: ", error);
+    Log::Error(TypeName(typeid(c)), ".", what, " on '", c.name(), "' failed: ", error);
+}
+
+void Lifecycle::CancelOwned(Object& o) {
+    if (Engine* e = Engine::TryGet()) e->scheduler().StopAllOf(o, false);
+}
+
+void Lifecycle::StopDeactivatable(Object& o) {
+    if (Engine* e = Engine::TryGet()) e->scheduler().StopAllOf(o, true);
 }
 
 void Lifecycle::BeginBuild() { ++buildDepth_; }
+
+void Lifecycle::CollectBatch(GameObject& go, std::vector<GameObject*>& out) {
+    if (!go.inBatch_ || go.pendingDestroy_) return;
+    out.push_back(&go);
+    for (std::size_t i = 0; i < go.children_.size(); ++i) CollectBatch(*go.children_[i], out);
+}
 
 void Lifecycle::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
     auto built = std::move(built_);
     built_.clear();
+    // Depth-first creation order: each batch root (in creation order) with its whole subtree.
+    std::vector<GameObject*> order;
+    order.reserve(built.size());
     for (auto& ref : built) {
+        GameObject* go = ref.get();
+        if (!go || (go->parent_ && go->parent_->inBatch_)) continue;
+        CollectBatch(*go, order);
+    }
+    for (auto& ref : built)
+        if (GameObject* go = ref.get()) go->inBatch_ = false;
+    std::vector<Ref<GameObject>> refs;
+    refs.reserve(order.size());
+    for (GameObject* go : order) {
+        for (const auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->updateScene_ && go->scene_)
+                go->scene_->RegisterBehaviour(b);
+        refs.emplace_back(go);
+    }
+    for (auto& ref : refs) {
         GameObject* go = ref.get();
         if (!go || !go->activeInHierarchy_) continue;
         Awaken(*go);
@@ -47,11 +62,14 @@ void Lifecycle::EndBuild() {
 }
 
 void Lifecycle::OnCreated(GameObject& go) {
-    if (building()) built_.emplace_back(&go);
+    if (!building()) return;
+    go.inBatch_ = true;
+    built_.emplace_back(&go);
 }
 
 void Lifecycle::OnAttached(Component& c) {
-    if (building() || !c.gameObject_->activeInHierarchy_) return;
+    GameObject& go = *c.gameObject_;
+    if (go.inBatch_ || !go.activeInHierarchy_ || go.pendingDestroy_) return;
     // At run time a component added to an active object is created and enabled at once.
     if (!c.awoken_) {
         c.awoken_ = true;
@@ -83,10 +101,11 @@ void Lifecycle::EnableAll(GameObject& go) {
 }
 
 void Lifecycle::DisableAll(GameObject& go, bool stopRoutines) {
+    if (stopRoutines) StopDeactivatable(go);
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Component& c = *go.components_[i];
         Disable(c);
-        if (stopRoutines) StopRoutines(c, true);
+        if (stopRoutines) StopDeactivatable(c);
     }
 }
 
@@ -99,6 +118,8 @@ void Lifecycle::Enable(Component& c) {
             c.destroyedInAwake_ = true;
             return;
         }
+        // Awake may have switched the component or its object off.
+        if (!c.enabled_ || !c.gameObject_->activeInHierarchy_) return;
     }
     c.enableCalled_ = true;
     Guard(c, "OnEnable", [&] { c.OnEnable(); });
@@ -115,21 +136,23 @@ void Lifecycle::Propagate(GameObject& go, bool parentActive) {
     const bool now = parentActive && go.activeSelf_;
     if (now == go.activeInHierarchy_) return;
     go.activeInHierarchy_ = now;
-    const bool calls = !building() && !go.pendingDestroy_;
-    if (now) {
-        if (calls) {
+    const bool calls = !go.inBatch_ && !go.pendingDestroy_;
+    if (calls) {
+        if (now) {
             Awaken(go);
             EnableAll(go);
+        } else {
+            DisableAll(go, true);
         }
-    } else if (calls) {
-        DisableAll(go, true);
     }
+    // A callback above may have flipped this object again; its own call has handled the children then.
+    if (go.activeInHierarchy_ != now) return;
     for (std::size_t i = 0; i < go.children_.size(); ++i) Propagate(*go.children_[i], go.activeInHierarchy_);
 }
 
 void Lifecycle::SetComponentEnabled(Component& c, bool on) {
     GameObject* go = c.gameObject_;
-    if (building() || !go || !go->activeInHierarchy_ || c.pendingDestroy_) return;
+    if (!go || go->inBatch_ || !go->activeInHierarchy_ || c.pendingDestroy_) return;
     if (on)
         Enable(c);
     else
@@ -139,9 +162,11 @@ void Lifecycle::SetComponentEnabled(Component& c, bool on) {
 void Lifecycle::MarkTree(GameObject& go) {
     go.pendingDestroy_ = true;
     ObjectRegistry::MarkDead(go.id());
+    CancelOwned(go);
     for (auto& c : go.components_) {
         c->pendingDestroy_ = true;
         ObjectRegistry::MarkDead(c->id());
+        CancelOwned(*c);
     }
     for (auto& child : go.children_) MarkTree(*child);
 }
@@ -160,15 +185,23 @@ void Lifecycle::Destroy(Object* object) {
         }
         c->pendingDestroy_ = true;
         ObjectRegistry::MarkDead(c->id());
+        CancelOwned(*c);
         pendingComponents_.push_back(c);
         return;
     }
     // Other objects (assets) only stop resolving; their owner frees them.
     ObjectRegistry::MarkDead(object->id());
+    CancelOwned(*object);
 }
 
 void Lifecycle::DestroyImmediate(Object* object) {
     if (!object) return;
+    // Inside a callback the caller's frame may still be walking this object: tear it down at the end
+    // of the phase instead. Handles read null at once either way.
+    if (inCallback()) {
+        Destroy(object);
+        return;
+    }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (!go->pendingDestroy_) MarkTree(*go);
         TearDown(*go);
@@ -180,12 +213,14 @@ void Lifecycle::DestroyImmediate(Object* object) {
         if (!c->pendingDestroy_) {
             c->pendingDestroy_ = true;
             ObjectRegistry::MarkDead(c->id());
+            CancelOwned(*c);
         }
         TearDownComponent(*c);
         DeleteComponent(*c);
         return;
     }
     ObjectRegistry::MarkDead(object->id());
+    CancelOwned(*object);
 }
 
 void Lifecycle::TearDownComponent(Component& c) {
@@ -276,6 +311,7 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::Reset() {
+    callbackDepth_ = 0;
     buildDepth_ = 0;
     built_.clear();
     pendingObjects_.clear();

@@ -16,9 +16,19 @@ class GameObject;
 // in the order the engine contract gives. Internal to engine/core.
 class Lifecycle {
 public:
-    // Calls f, logging (not propagating) anything it throws, with the component's name.
+    // Marks code that runs inside a component's callback (lifecycle calls, routines, delayed calls).
+    struct CallbackScope {
+        CallbackScope() { ++callbackDepth_; }
+        ~CallbackScope() { --callbackDepth_; }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+    };
+    static bool inCallback() { return callbackDepth_ > 0; }
+
+    // Calls f, logging (not propagating) anything it throws, with the component's type and name.
     template <class F>
     static void Guard(const Component& c, const char* what, F&& f) {
+        CallbackScope scope;
         try {
             f();
         } catch (const std::exception& e) {
@@ -29,8 +39,9 @@ public:
     }
     static void LogFailure(const Component& c, const char* what, const char* error);
 
-    // While a build is open, new objects get no lifecycle calls; closing the outermost build
-    // runs them for every object created during it, in creation order.
+    // While a build is open, the objects created during it (the batch) get no lifecycle calls; closing
+    // the outermost build runs all their created and enabled calls in depth-first creation order, and
+    // their Start calls come later, before their first update. Other objects get their calls at once.
     static void BeginBuild();
     static void EndBuild();
     static bool building() { return buildDepth_ > 0; }
@@ -65,7 +76,11 @@ private:
     static void TearDownComponent(Component& c);
     static void DeleteObject(GameObject& go);
     static void DeleteComponent(Component& c);
+    static void CollectBatch(GameObject& go, std::vector<GameObject*>& out);
+    static void CancelOwned(Object& o);
+    static void StopDeactivatable(Object& o);
 
+    static inline int callbackDepth_ = 0;
     static inline int buildDepth_ = 0;
     static inline std::vector<Ref<GameObject>> built_;
     static inline std::vector<GameObject*> pendingObjects_;

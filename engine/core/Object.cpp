@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/Routine.h"
+
 namespace engine {
 namespace {
 int g_nextInstanceId = 1;
@@ -41,6 +43,17 @@ std::size_t ObjectRegistry::LiveCount() {
 
 Object::Object() : id_(ObjectRegistry::Register(this)), instanceId_(g_nextInstanceId++) {}
 
-Object::~Object() { ObjectRegistry::Release(id_); }
+Object::~Object() {
+    // Normally destroy has cancelled them already; whatever is left must never resume into freed memory.
+    for (RoutineState* s = routines_; s;) {
+        RoutineState* next = s->ownerNext;
+        s->ownerObject = nullptr;
+        s->ownerPrev = s->ownerNext = nullptr;
+        s->cancelled = true;
+        s = next;
+    }
+    routines_ = nullptr;
+    ObjectRegistry::Release(id_);
+}
 
 }  // namespace engine

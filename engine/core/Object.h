@@ -22,6 +22,7 @@ class Object;
 class GameObject;
 class Transform;
 struct Prefab;
+struct RoutineState;
 
 // Slot table behind every handle. Single-threaded: objects live on the main thread.
 class ObjectRegistry {
@@ -34,6 +35,12 @@ public:
         if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
         const Slot& s = slots_[id.index];
         return (s.generation == id.generation && s.alive) ? s.object : nullptr;
+    }
+    // The object while its memory exists, pending destroy included; for engine bookkeeping only.
+    static Object* ResolveAny(ObjectId id) {
+        if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
     }
     static std::size_t LiveCount();
 
@@ -90,8 +97,11 @@ protected:
     void MarkDead() { ObjectRegistry::MarkDead(id_); }
 
 private:
+    friend class Scheduler;
+
     ObjectId id_;
     int instanceId_;
+    RoutineState* routines_ = nullptr;  // routines and tasks this object owns, linked by the scheduler
 };
 
 }  // namespace engine

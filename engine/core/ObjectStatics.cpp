@@ -14,6 +14,25 @@ std::uint64_t Key(ObjectId id) { return (std::uint64_t(id.index) << 32) | id.gen
 
 using IdMap = std::unordered_map<std::uint64_t, ObjectId>;
 
+// Lifecycle calls of everything created inside wait for the scope's end (one batch).
+struct BuildScope {
+    BuildScope() { Lifecycle::BeginBuild(); }
+    ~BuildScope() { Lifecycle::EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+// Records the handles copied meanwhile, so that those pointing into the original can be re-pointed.
+struct TrackScope {
+    explicit TrackScope(std::vector<ObjectId*>* list) : previous(detail::CloneSession::tracked) {
+        detail::CloneSession::tracked = list;
+    }
+    ~TrackScope() { detail::CloneSession::tracked = previous; }
+    TrackScope(const TrackScope&) = delete;
+    TrackScope& operator=(const TrackScope&) = delete;
+    std::vector<ObjectId*>* previous;
+};
+
 }  // namespace
 
 void Object::Destroy(Object* object, double delaySeconds) {
@@ -45,6 +64,7 @@ class Cloner {
 public:
     GameObject* CloneTree(const GameObject& src, Transform* parent) {
         GameObject* go = GameObject::Create(src.name_, parent);
+        if (!root_) root_ = go;
         map_[Key(src.id())] = go->id();
         map_[Key(src.transform_->id())] = go->transform_->id();
         go->tag_ = src.tag_;
@@ -80,10 +100,13 @@ public:
     }
 
     void NotifyCloned() {
-        for (Component* c : pendingCloned_) c->OnCloned();
+        for (Component* c : pendingCloned_) Lifecycle::Guard(*c, "OnCloned", [c] { c->OnCloned(); });
     }
 
+    GameObject* root() const { return root_; }
+
 private:
+    GameObject* root_ = nullptr;
     IdMap map_;
     std::vector<Component*> pendingCloned_;
 };
@@ -93,20 +116,27 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent, b
         Log::Error("Instantiate: the original object is destroyed");
         return nullptr;
     }
-    Lifecycle::BeginBuild();
-    std::vector<ObjectId*> tracked;
-    detail::CloneSession::tracked = &tracked;
+    BuildScope build;
     Cloner cloner;
-    GameObject* clone = cloner.CloneTree(original, parent);
-    detail::CloneSession::tracked = nullptr;
-    cloner.Remap(tracked);
+    GameObject* clone = nullptr;
+    try {
+        std::vector<ObjectId*> tracked;
+        {
+            TrackScope track(&tracked);
+            clone = cloner.CloneTree(original, parent);
+        }
+        cloner.Remap(tracked);
+    } catch (const std::exception& e) {
+        Log::Error("Instantiate: copying '", original.name_, "' failed: ", e.what());
+        if (cloner.root()) Lifecycle::Destroy(cloner.root());
+        return nullptr;
+    }
     clone->name_ = original.name_ + "(Clone)";
     if (!parent || worldPositionStays) {
         clone->transform_->SetPosition(original.transform_->position());
         clone->transform_->SetRotation(original.transform_->rotation());
     }
     cloner.NotifyCloned();
-    Lifecycle::EndBuild();
     return clone;
 }
 
@@ -116,41 +146,39 @@ GameObject* Object::Instantiate(const GameObject& original, const glm::vec3& pos
         Log::Error("Instantiate: the original object is destroyed");
         return nullptr;
     }
-    Lifecycle::BeginBuild();
+    BuildScope build;
     GameObject* clone = Instantiate(original, parent, true);
-    clone->transform_->SetPositionAndRotation(position, rotation);
-    Lifecycle::EndBuild();
+    if (clone) clone->transform_->SetPositionAndRotation(position, rotation);
     return clone;
 }
 
-GameObject* Object::Instantiate(const Prefab& prefab, Transform* parent) {
-    Lifecycle::BeginBuild();
+namespace {
+
+GameObject* BuildPrefab(const Prefab& prefab, Transform* parent, const glm::vec3* position, const glm::quat* rotation) {
+    BuildScope build;
     GameObject* root = GameObject::Create(prefab.name, parent);
+    if (position) root->transform()->SetPositionAndRotation(*position, *rotation);
     if (prefab.build) {
         try {
             prefab.build(*root);
         } catch (const std::exception& e) {
             Log::Error("Instantiate: building '", prefab.name, "' failed: ", e.what());
+        } catch (...) {
+            Log::Error("Instantiate: building '", prefab.name, "' failed: unknown exception");
         }
     }
-    Lifecycle::EndBuild();
     return root;
+}
+
+}  // namespace
+
+GameObject* Object::Instantiate(const Prefab& prefab, Transform* parent) {
+    return BuildPrefab(prefab, parent, nullptr, nullptr);
 }
 
 GameObject* Object::Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
                                 Transform* parent) {
-    Lifecycle::BeginBuild();
-    GameObject* root = GameObject::Create(prefab.name, parent);
-    root->transform_->SetPositionAndRotation(position, rotation);
-    if (prefab.build) {
-        try {
-            prefab.build(*root);
-        } catch (const std::exception& e) {
-            Log::Error("Instantiate: building '", prefab.name, "' failed: ", e.what());
-        }
-    }
-    Lifecycle::EndBuild();
-    return root;
+    return BuildPrefab(prefab, parent, &position, &rotation);
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 
 std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
     RoutineState* state = parent.promise().state;
+    // A routine stopped from inside itself does not start what it awaits next.
+    if (state && state->cancelled) return std::noop_coroutine();
     child.promise().state = state;
     child.promise().parent = parent;
     if (state) state->leaf = child;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Object.h"
@@ -83,6 +84,11 @@ private:
     Handle handle_;
 };
 
+// A task is written like a routine and awaits the same waits (and other tasks or routines), but it is
+// not stopped by its owner's deactivation: it is cancelled, and never resumed, when the owner is
+// destroyed. Tasks resume in the update phase, after the routines. Start one with StartTask.
+using Task = Routine;
+
 // A handle to a running routine, for StopCoroutine. Reads as not running once it has ended.
 class RoutineHandle {
 public:
@@ -110,6 +116,7 @@ struct WaitAwaiter {
 namespace Wait {
 inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
 inline WaitAwaiter Seconds(double s) { return {WaitKind::Seconds, s}; }
+inline WaitAwaiter Milliseconds(double ms) { return {WaitKind::Seconds, ms / 1000.0}; }
 inline WaitAwaiter RealSeconds(double s) { return {WaitKind::RealSeconds, s}; }
 inline WaitAwaiter FixedStep() { return {WaitKind::FixedStep}; }
 inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
@@ -117,11 +124,78 @@ inline WaitAwaiter Until(std::function<bool()> c) { return {WaitKind::Until, 0, 
 inline WaitAwaiter While(std::function<bool()> c) { return {WaitKind::While, 0, std::move(c)}; }
 }  // namespace Wait
 
+// A value that a service hands back later (on the main thread); a routine or task awaits it and
+// resumes in the update phase once it is set. Copies share one state.
+//
+//   Completion<bool> answer = reviews.RequestFlow();
+//   bool ok = co_await answer;
+template <class T = void>
+class Completion {
+    struct State {
+        bool done = false;
+        std::optional<T> value;
+    };
+
+public:
+    void Complete(T value) {
+        if (state_->done) return;
+        state_->value = std::move(value);
+        state_->done = true;
+    }
+    bool isDone() const { return state_->done; }
+    // The value once done; before that, a default value.
+    T value() const { return state_->value.value_or(T{}); }
+
+    struct Awaiter {
+        WaitAwaiter wait;
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return state->done; }
+        void await_suspend(std::coroutine_handle<Routine::promise_type> h) { wait.await_suspend(h); }
+        T await_resume() const { return state->value.value_or(T{}); }
+    };
+    Awaiter operator co_await() const {
+        auto st = state_;
+        return Awaiter{{WaitKind::Until, 0, [st] { return st->done; }}, st};
+    }
+
+private:
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+template <>
+class Completion<void> {
+    struct State {
+        bool done = false;
+    };
+
+public:
+    void Complete() { state_->done = true; }
+    bool isDone() const { return state_->done; }
+
+    struct Awaiter {
+        WaitAwaiter wait;
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return state->done; }
+        void await_suspend(std::coroutine_handle<Routine::promise_type> h) { wait.await_suspend(h); }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const {
+        auto st = state_;
+        return Awaiter{{WaitKind::Until, 0, [st] { return st->done; }}, st};
+    }
+
+private:
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 // Scheduler entry of one top-level routine (and the nested routines it awaits).
 struct RoutineState {
     Routine::Handle root;
     std::coroutine_handle<> leaf;  // the innermost suspended frame, resumed when the wait is over
     ObjectId owner;
+    Object* ownerObject = nullptr;  // set while linked into the owner's list
+    RoutineState* ownerPrev = nullptr;
+    RoutineState* ownerNext = nullptr;
     bool stopsOnDeactivate = true;  // routines do; tasks stop only when their owner is destroyed
     WaitKind wait = WaitKind::NextFrame;
     double until = 0;
@@ -131,6 +205,7 @@ struct RoutineState {
     bool running = false;  // inside resume right now
     bool finished = false;
     bool cancelled = false;
+    bool counted = false;  // counted in the scheduler's waiters of its wait kind
 };
 
 }  // namespace engine

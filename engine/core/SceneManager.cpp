@@ -42,8 +42,12 @@ struct ManagerState {
     int nextHandle = 1;
     std::vector<SceneManager::Request*> requests;  // owned below
     std::vector<std::unique_ptr<SceneManager::Request>> owned;
+    std::vector<std::shared_ptr<AsyncOperation>> owned_loads;  // sub-scenes released with their owner
+    int buildDepth = 0;
     bool switching = false;
+    bool firstLoadDone = false;
 };
+
 
 ManagerState& State() {
     static ManagerState s;
@@ -149,11 +153,13 @@ std::vector<Scene*> SceneManager::AllScenes() {
 bool SceneManager::isSwitching() { return State().switching; }
 
 bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    return Queue(SceneTable::Find(buildIndex), "index " + std::to_string(buildIndex), mode, false) != nullptr;
+    auto op = Queue(SceneTable::Find(buildIndex), "index " + std::to_string(buildIndex), mode, false);
+    return !(op->failed() && !op->scene());
 }
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    return Queue(SceneTable::Find(name), "'" + name + "'", mode, false) != nullptr;
+    auto op = Queue(SceneTable::Find(name), "'" + name + "'", mode, false);
+    return !(op->failed() && !op->scene());
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
@@ -164,34 +170,39 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return Queue(SceneTable::Find(name), "'" + name + "'", mode, true);
 }
 
+void SceneManager::Complete(AsyncOperation& op, Scene* scene, bool failed) {
+    op.sceneHandle_ = scene ? scene->handle() : -1;
+    op.progress_ = failed && !scene ? op.progress_ : 1;
+    op.failed_ = failed;
+    op.done_ = true;
+    op.completed.Raise(op);
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::Queue(const SceneTable::Entry* entry, const std::string& what,
                                                     LoadSceneMode mode, bool async) {
     ManagerState& st = State();
+    auto op = std::make_shared<AsyncOperation>();
     if (!entry) {
         Log::Error("LoadScene: no scene ", what, " in the scene table");
-        return nullptr;
+        Complete(*op, nullptr, true);
+        return op;
     }
     if (mode == LoadSceneMode::Single && st.switching) {
         Log::Error("LoadScene: a scene switch is already running; ignored the switch to ", what);
-        return nullptr;
-    }
-    auto req = std::make_unique<Request>(Request{*entry, mode, std::make_shared<AsyncOperation>(), async});
-    if (mode == LoadSceneMode::Single) st.switching = true;
-    auto op = req->op;
-    Engine* engine = Engine::TryGet();
-    if (!async && !(engine && engine->inFrame())) {
-        // Outside a frame a synchronous load happens at once.
-        Request* r = req.get();
-        st.owned.push_back(std::move(req));
-        Scene* scene = Build(r->entry, r->mode);
-        r->op->progress_ = 1;
-        r->op->done_ = true;
-        r->op->sceneHandle_ = scene ? scene->handle() : -1;
-        std::erase_if(st.owned, [r](const auto& p) { return p.get() == r; });
-        if (mode == LoadSceneMode::Single) st.switching = false;
-        op->completed.Raise(*op);
+        Complete(*op, nullptr, true);
         return op;
     }
+    if (mode == LoadSceneMode::Single) st.switching = true;
+    Engine* engine = Engine::TryGet();
+    if (!async && !(engine && engine->inFrame()) && st.buildDepth == 0) {
+        // Outside a frame a synchronous load happens at once.
+        bool failed = false;
+        Scene* scene = Build(*entry, mode, failed);
+        if (mode == LoadSceneMode::Single) st.switching = false;
+        Complete(*op, scene, failed);
+        return op;
+    }
+    auto req = std::make_unique<Request>(Request{*entry, mode, op, async});
     st.requests.push_back(req.get());
     st.owned.push_back(std::move(req));
     return op;
@@ -199,7 +210,7 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(const SceneTable::Entry* ent
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     ManagerState& st = State();
-    if (!scene || scene->isPersistent()) {
+    if (!scene || scene->isPersistent() || !GetSceneByHandle(scene->handle())) {
         Log::Error("UnloadSceneAsync: not a loaded scene");
         return nullptr;
     }
@@ -212,24 +223,64 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     return op;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadAdditiveAsync(const std::string& name, Scene* owner, int priority) {
+    ManagerState& st = State();
+    if (!owner) owner = GetActiveScene();
+    auto op = LoadSceneAsync(name, LoadSceneMode::Additive);
+    op->priority_ = priority;
+    if (op->done_) return op;  // failed
+    op->ownerHandle_ = owner ? owner->handle() : -1;
+    st.owned_loads.push_back(op);
+    return op;
+}
+
+void SceneManager::Release(const std::shared_ptr<AsyncOperation>& op) {
+    ManagerState& st = State();
+    if (!op || op->released_) return;
+    op->released_ = true;
+    std::erase(st.owned_loads, op);
+    auto it = std::find_if(st.requests.begin(), st.requests.end(), [&](Request* r) { return r->op == op; });
+    if (it != st.requests.end()) {
+        // Still in flight: the scene is never built.
+        Request* r = *it;
+        st.requests.erase(it);
+        std::erase_if(st.owned, [r](const auto& p) { return p.get() == r; });
+        op->done_ = true;
+        return;
+    }
+    if (Scene* scene = GetSceneByHandle(op->sceneHandle_); scene && !scene->isPersistent()) UnloadSceneAsync(scene);
+}
+
 void SceneManager::Unload(Scene* scene) {
     ManagerState& st = State();
     auto it = std::find_if(st.loaded.begin(), st.loaded.end(), [scene](const auto& p) { return p.get() == scene; });
     if (it == st.loaded.end()) return;
-    // Roots are torn down last to first so that children-first order holds across the whole scene.
     for (GameObject* root : scene->GetRootGameObjects()) Lifecycle::Destroy(root);
     Lifecycle::FlushDestroys();
     while (!scene->roots_.empty()) Lifecycle::DestroyTree(*scene->roots_.back());
     scene->loaded_ = false;
     if (Engine* e = Engine::TryGet()) e->NotifySceneUnloaded(*scene);
     sceneUnloaded.Raise(*scene);
+    const int handle = scene->handle();
+    it = std::find_if(st.loaded.begin(), st.loaded.end(), [scene](const auto& p) { return p.get() == scene; });
     auto owned = std::move(*it);
-    st.loaded.erase(std::find(st.loaded.begin(), st.loaded.end(), nullptr));
+    st.loaded.erase(it);
     if (st.active == scene) st.active = st.loaded.empty() ? nullptr : st.loaded.back().get();
+    // Sub-scenes die with their owner; loads whose scene this was are over.
+    std::erase_if(st.owned_loads, [handle](const auto& op) { return op->sceneHandle_ == handle; });
+    auto dependants = st.owned_loads;
+    for (auto& op : dependants)
+        if (op->ownerHandle_ == handle) Release(op);
 }
 
-Scene* SceneManager::Build(const SceneTable::Entry& entry, LoadSceneMode mode) {
+Scene* SceneManager::Build(const SceneTable::Entry& entry, LoadSceneMode mode, bool& failed) {
     ManagerState& st = State();
+    failed = false;
+    ++st.buildDepth;
+    if (!st.firstLoadDone) {
+        st.firstLoadDone = true;
+        beforeFirstSceneLoad.Raise();
+    }
     if (mode == LoadSceneMode::Single) {
         while (!st.loaded.empty()) Unload(st.loaded.back().get());
         Lifecycle::FlushDestroys();
@@ -246,9 +297,14 @@ Scene* SceneManager::Build(const SceneTable::Entry& entry, LoadSceneMode mode) {
         entry.build(*scene);
     } catch (const std::exception& e) {
         Log::Error("Building scene '", entry.name, "' failed: ", e.what());
+        failed = true;
+    } catch (...) {
+        Log::Error("Building scene '", entry.name, "' failed: unknown exception");
+        failed = true;
     }
     st.building = outer;
     Lifecycle::EndBuild();
+    --st.buildDepth;
     sceneLoaded.Raise(*scene, mode);
     return scene;
 }
@@ -263,11 +319,10 @@ void SceneManager::Advance() {
         AsyncOperation& op = *r->op;
         if (r->unloadTarget) {
             if (GetSceneByHandle(r->unloadHandle)) Unload(r->unloadTarget);
-            op.progress_ = 1;
-            op.done_ = true;
-            op.completed.Raise(op);
+            Complete(op, nullptr, false);
             continue;
         }
+        if (op.released_) continue;
         if (r->async && op.progress_ < 0.9f) {
             op.progress_ = 0.9f;  // loaded, waiting to be activated
             keep.push_back(r);
@@ -277,12 +332,10 @@ void SceneManager::Advance() {
             keep.push_back(r);
             continue;
         }
-        Scene* scene = Build(r->entry, r->mode);
-        op.sceneHandle_ = scene ? scene->handle() : -1;
-        op.progress_ = 1;
-        op.done_ = true;
+        bool failed = false;
+        Scene* scene = Build(r->entry, r->mode, failed);
         if (r->mode == LoadSceneMode::Single) st.switching = false;
-        op.completed.Raise(op);
+        Complete(op, scene, failed);
     }
     for (Request* r : st.requests) keep.push_back(r);  // asked for during this pass
     st.requests = keep;
@@ -303,9 +356,12 @@ void SceneManager::Shutdown() {
     }
     st.requests.clear();
     st.owned.clear();
+    st.owned_loads.clear();
     st.active = nullptr;
     st.building = nullptr;
+    st.buildDepth = 0;
     st.switching = false;
+    st.firstLoadDone = false;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 // Runs routines, tasks and delayed calls, each bound to an owner and dying with it.
+// After Update the order is: routines, then tasks, then delayed calls.
 class Scheduler {
 public:
     Scheduler() = default;
@@ -20,14 +21,21 @@ public:
 
     // Starts a routine: it runs synchronously up to its first wait. A routine stops when its owner is
     // deactivated or destroyed; a task (stopsOnDeactivate false) only when its owner is destroyed.
+    // An owner that is already destroyed starts nothing.
     RoutineHandle Start(const Object* owner, Routine routine, bool stopsOnDeactivate = true);
+    RoutineHandle StartTask(const Object* owner, Task task) { return Start(owner, std::move(task), false); }
+    // Safe on a finished routine, from inside the routine itself and from anywhere else.
     void Stop(const RoutineHandle& handle);
     // Stops every routine of the owner; with onlyDeactivatable, tasks are left running.
+    // Costs nothing for an owner that has none.
     void StopAllOf(ObjectId owner, bool onlyDeactivatable = false);
-    std::size_t RoutineCount() const;
+    void StopAllOf(const Object& owner, bool onlyDeactivatable = false);
+    std::size_t RoutineCount() const;  // routines and tasks still running
+    std::size_t TaskCount() const;
 
     using CallId = std::uint64_t;
     // Runs fn once after delay seconds (game time, or real time), then every repeat seconds when repeat > 0.
+    // A delay of 0 runs at the next frame, never inside this call. Dropped when the owner is destroyed.
     CallId Invoke(const Object* owner, double delay, std::function<void()> fn, bool realtime = false,
                   double repeat = -1);
     void CancelInvoke(CallId id);
@@ -43,6 +51,7 @@ public:
     void Clear();
 
 private:
+    using List = std::vector<std::shared_ptr<RoutineState>>;
     struct Call {
         CallId id;
         ObjectId owner;
@@ -57,13 +66,23 @@ private:
 
     void Resume(RoutineState& s);
     void Finish(RoutineState& s);
-    void Sweep();
-    bool OwnerAlive(const RoutineState& s) const;
+    void Cancel(RoutineState& s);
+    void Link(RoutineState& s, Object& owner);
+    static void Unlink(RoutineState& s);
+    void Count(RoutineState& s);
+    void Uncount(RoutineState& s);
+    void RunWaits(List& list);
+    void RunCalls();
+    void RunKind(WaitKind kind);
+    static void Sweep(List& list);
 
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    List routines_;
+    List tasks_;
     std::vector<Call> calls_;
     std::vector<Call> newCalls_;
     CallId nextCallId_ = 1;
+    std::size_t fixedWaiters_ = 0;
+    std::size_t endWaiters_ = 0;
     bool sweepNeeded_ = false;
     bool runningCalls_ = false;
 };
