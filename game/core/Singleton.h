@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Core.h"
-#include "game/core/TypeName.h"
+#include "engine/core/TypeName.h"
 
 // Base of every manager: one registered instance per type, reached through I(). With m_IsNeedDestroy
 // clear the first instance survives scene loads and later copies remove themselves; with it set the
@@ -28,7 +28,7 @@ public:
         T* registered = m_Instance.get();
         if (registered && registered != self) {
             engine::Object::Destroy(gameObject());
-            engine::Log::Warning("Instance of <", FullTypeName<T>(), "> already exist, so destroy it!");
+            engine::Log::Warning("Instance of <", engine::TypeName<T>(), "> already exist, so destroy it!");
             return;
         }
         // Also when I() registered this instance before its creation step: a manager meant to last

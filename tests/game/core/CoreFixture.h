@@ -9,6 +9,7 @@
 #include "engine/data/DataAssets.h"
 #include "engine/data/Database.h"
 #include "engine/data/Prefs.h"
+#include "engine/data/Statement.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
@@ -159,6 +160,28 @@ protected:
     }
     void RegisterLevels(std::initializer_list<int> indices) {
         for (int i : indices) engine::SceneTable::Register(i, "Level" + std::to_string(i), Level("Game" + std::to_string(i)));
+    }
+
+    // The loading scene's persistent managers with the level list `levels`, then the level at the saved
+    // index, started: the game master is in the lobby.
+    void BootInto(std::vector<int> levels, int level = 0, int round = 0) {
+        RegisterCoreScenes();
+        for (int i : levels)
+            if (!engine::SceneTable::Has(i)) RegisterLevels({i});
+        engine::SceneManager::LoadScene(kLoadingSceneIndex);
+        GameConfig::I()->SetGameSceneIDs(levels);
+        Data().Level = level;
+        Data().Round = round;
+        DataManager::I()->SaveData();
+        engine::SceneManager::LoadScene(levels[static_cast<std::size_t>(level)]);
+        Step();
+    }
+    // Total rows written to the player's database so far.
+    static std::int64_t Writes() {
+        auto* st = engine::Database::Current().Prepare("SELECT total_changes()");
+        engine::StatementUse use(*st);
+        use->Step();
+        return use->ColumnInt64(0);
     }
 
     std::string SavedRecord() { return engine::Prefs::GetString(DataManager::KEY_DATA); }
