@@ -4,8 +4,12 @@
 
 #include "app/Options.h"
 #include "app/Runner.h"
+#include "app/SceneTable.h"
 #include "engine/core/Core.h"
+#include "engine/data/Database.h"
 #include "engine/math/Random.h"
+#include "game/core/scenes/CoreScenes.h"
+#include "game/services/Bootstrap.h"
 
 namespace fifteen::app {
 
@@ -17,8 +21,18 @@ int Run(int argc, char** argv) {
         return 0;
     }
     if (options->seed) engine::Random::InitState(*options->seed);
-    engine::Engine engine;
-    return RunFrames(engine, *options);
+    int code = 0;
+    {
+        engine::Engine engine;
+        engine::Database::OpenDefault(options->dataDir);
+        // The services object exists before the first scene, so every reader has its values at once.
+        fifteen::services::Bootstrap({options->dataDir, options->remoteConfigFile, options->scenarioFile, {}});
+        RegisterScenes();
+        engine::SceneManager::LoadScene(kLoadingSceneIndex);
+        code = RunFrames(engine, *options);
+    }
+    engine::Database::CloseCurrent();
+    return code;
 }
 
 }  // namespace fifteen::app

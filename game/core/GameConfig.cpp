@@ -89,7 +89,7 @@ void GameConfig::LoadLevelFromRemote() {
         }
         why = "no entry names a level scene";
     }
-    engine::Log::Error("GameConfig: cannot use the remote \"", kRemoteKey, "\" ", text ? "'" + *text + "'" : "",
+    engine::Log::Error("GameConfig: cannot use the remote \"", kRemoteKey, "\"", text ? " '" + *text + "'" : "",
                        " (", why, "); keeping ", ListText(_gameSceneIDs));
     SetGameSceneIDs(Filter(_gameSceneIDs, "current"));
     if (_gameSceneIDs.empty()) engine::Log::Error("GameConfig: the level list is empty: no level scene is built");
