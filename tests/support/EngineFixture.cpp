@@ -25,10 +25,22 @@ void EngineFixture::StepSeconds(double seconds) {
     Step(frames);
 }
 
-engine::Scene& EngineFixture::LoadScene(engine::SceneBuilder build, const std::string& name) {
+bool EngineFixture::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step();
+    }
+    return done();
+}
+
+int EngineFixture::RegisterScene(engine::SceneBuilder build, const std::string& name) {
     const int index = nextIndex_++;
     engine::SceneTable::Register(index, name + std::to_string(index), std::move(build));
-    engine::SceneManager::LoadScene(index);
+    return index;
+}
+
+engine::Scene& EngineFixture::LoadScene(engine::SceneBuilder build, const std::string& name) {
+    engine::SceneManager::LoadScene(RegisterScene(std::move(build), name));
     return *engine::SceneManager::GetActiveScene();
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Core.h"
 
@@ -19,11 +21,16 @@ protected:
     void Step(int frames = 1);
     // Runs whole frames until at least seconds of device time have passed.
     void StepSeconds(double seconds);
-    // Registers a builder under a fresh index and loads it at once.
+    // Runs frames until done() holds, at most maxFrames; false if it never held.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // Registers a builder in the scene table under a fresh index; returns the index.
+    int RegisterScene(engine::SceneBuilder build, const std::string& name = "Test");
+    // Registers a builder under a fresh index and loads it at once (single mode).
     engine::Scene& LoadScene(engine::SceneBuilder build, const std::string& name = "Test");
 
     engine::Engine& engine() { return *engine_; }
     engine::LogCapture& log() { return *log_; }
+    int errorCount() const { return log_->CountLevel(engine::LogLevel::Error); }
 
     double frameDt = 1.0 / 60.0;
 
