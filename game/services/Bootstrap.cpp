@@ -1,14 +1,51 @@
 #include "game/services/Bootstrap.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Core.h"
+#include "engine/data/Database.h"
+#include "game/services/Bootstrapper3rd.h"
+#include "game/services/ServiceHooksInstaller.h"
+#include "game/services/ServiceSettings.h"
+#include "platform/Analytics.h"
+#include "platform/Dispatcher.h"
+#include "platform/RemoteConfig.h"
+#include "platform/Scenario.h"
 
 namespace fifteen::services {
+namespace {
 
-engine::GameObject* Bootstrap(const BootstrapOptions&) {
-    engine::Log::Warning("Services: not built yet; the game runs without ads, analytics or remote values");
-    return nullptr;
+ServiceSettings LoadSettings(const std::filesystem::path& requested) {
+    std::optional<std::filesystem::path> file = requested;
+    if (requested.empty()) file = ServiceSettings::FindDefaultFile();
+    if (!file) {
+        engine::Log::Error("Services settings: config/services.json not found; every ad format is off");
+        return {};
+    }
+    if (auto settings = ServiceSettings::LoadFile(*file)) return *settings;
+    engine::Log::Error("Services settings: every ad format is off");
+    return {};
 }
 
-void PumpDevice() {}
+}  // namespace
+
+engine::GameObject* Bootstrap(const BootstrapOptions& options) {
+    static engine::Ref<engine::GameObject> made;
+    if (engine::GameObject* existing = made.get()) {
+        engine::Log::Warning("Services: already started; the running services object is kept");
+        return existing;
+    }
+    if (!options.scenarioFile.empty()) platform::Scenario::Current().LoadFile(options.scenarioFile);
+    if (!options.remoteConfigFile.empty()) platform::RemoteConfig::Get().LoadServerFile(options.remoteConfigFile);
+    const std::filesystem::path dataDir = options.dataDir.empty() ? engine::Database::DefaultDataDir() : options.dataDir;
+    platform::Analytics::Get().SetOutputFile(dataDir / platform::Analytics::kFileName);
+
+    const ServiceSettings settings = LoadSettings(options.settingsFile);
+    settings.Check();
+    engine::GameObject* services = Bootstrapper3rd::Execute(settings);
+    made = services;
+    ServiceHooksInstaller::Install();
+    return services;
+}
+
+void PumpDevice() { platform::Pump(); }
 
 }  // namespace fifteen::services

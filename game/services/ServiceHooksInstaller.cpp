@@ -1,0 +1,64 @@
+#include "game/services/ServiceHooksInstaller.h"
+
+#include <memory>
+
+#include "game/core/ServiceHooks.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/RemoteConfigControl.h"
+#include "platform/Journal.h"
+
+namespace {
+
+class AdsBridge : public AdsHook {
+public:
+    void ShowAOA(bool isFirstTime) override {
+        if (AdsManager* ads = AdsManager::Instance()) ads->ShowAOA(isFirstTime);
+    }
+    void HideMRec() override {
+        if (AdsManager* ads = AdsManager::Instance()) ads->HideMRec();
+    }
+};
+
+class AnalyticsBridge : public AnalyticsHook {
+public:
+    void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& paramValue) override {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent(eventName, paramName, paramValue);
+    }
+};
+
+class RemoteBridge : public RemoteHook {
+public:
+    std::optional<bool> GetBool(std::string_view key) override {
+        const auto* remote = RemoteConfigControl::Instance();
+        return remote ? remote->GetBool(key) : std::nullopt;
+    }
+    std::optional<std::string> GetString(std::string_view key) override {
+        const auto* remote = RemoteConfigControl::Instance();
+        return remote ? remote->GetString(key) : std::nullopt;
+    }
+};
+
+// The bottom ad zone is not built yet: its calls are recorded.
+class PendingBottomZone : public BannerHook {
+public:
+    void ShowBanner() override { platform::Journal::Record("pending", "MrecBannerController.ShowBanner"); }
+    void ShowSmallBanner() override { platform::Journal::Record("pending", "MrecBannerController.ShowSmallBanner"); }
+    void HideBanner() override { platform::Journal::Record("pending", "MrecBannerController.HideBanner"); }
+};
+
+}  // namespace
+
+void ServiceHooksInstaller::Install() {
+    ServiceHooks::SetAds(std::make_shared<AdsBridge>());
+    ServiceHooks::SetAnalytics(std::make_shared<AnalyticsBridge>());
+    ServiceHooks::SetRemote(std::make_shared<RemoteBridge>());
+    ServiceHooks::SetBanner(std::make_shared<PendingBottomZone>());
+}
+
+void ServiceHooksInstaller::Uninstall() {
+    ServiceHooks::SetAds(nullptr);
+    ServiceHooks::SetAnalytics(nullptr);
+    ServiceHooks::SetRemote(nullptr);
+    ServiceHooks::SetBanner(nullptr);
+}

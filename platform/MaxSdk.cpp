@@ -1,0 +1,274 @@
+#include "platform/MaxSdk.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "platform/Device.h"
+#include "platform/Dispatcher.h"
+#include "platform/Journal.h"
+
+namespace platform {
+namespace {
+
+nlohmann::ordered_json UnitDetail(const std::string& unit, const char* format) {
+    return {{"unit", unit}, {"format", format}};
+}
+
+}  // namespace
+
+MaxSdk& MaxSdk::Get() { return engine::Engine::Get().Service<MaxSdk>(); }
+
+const char* MaxSdk::FormatName(Kind kind) {
+    switch (kind) {
+        case Kind::Interstitial: return "INTER";
+        case Kind::Rewarded: return "REWARDED";
+        case Kind::Banner: return "BANNER";
+        case Kind::MRec: return "MREC";
+    }
+    return "INTER";
+}
+
+const char* MaxSdk::KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Interstitial: return "Interstitial";
+        case Kind::Rewarded: return "RewardedAd";
+        case Kind::Banner: return "Banner";
+        case Kind::MRec: return "MRec";
+    }
+    return "Interstitial";
+}
+
+MaxFormatScript& MaxSdk::ScriptOf(Kind kind) const {
+    auto& max = Scenario::Current().max;
+    switch (kind) {
+        case Kind::Interstitial: return max.interstitial;
+        case Kind::Rewarded: return max.rewarded;
+        case Kind::Banner: return max.banner;
+        case Kind::MRec: return max.mrec;
+    }
+    return max.interstitial;
+}
+
+AdInfo MaxSdk::InfoOf(const std::string& unit, Kind kind) const {
+    const MaxFormatScript& script = ScriptOf(kind);
+    return {unit, FormatName(kind), script.network, "", script.revenue};
+}
+
+void MaxSdk::SetUserId(std::string_view id) { Journal::Record("max", "SetUserId", {{"id", id}}); }
+
+void MaxSdk::InitializeSdk() {
+    Journal::Record("max", "InitializeSdk");
+    if (initialised_ || initialising_) return;
+    if (!Device::IsNetworkReachable()) {
+        Journal::Record("max", "InitializeSdkStalled", {{"reason", "no network"}});
+        return;
+    }
+    initialising_ = true;
+    Dispatcher::Get().Post(Scenario::Current().max.initLatency, [this] {
+        initialising_ = false;
+        initialised_ = true;
+        Journal::Record("max", "OnSdkInitialized");
+        sdkInitialized.Raise();
+    });
+}
+
+float MaxSdk::GetScreenDensity() const { return Scenario::Current().max.density; }
+
+void MaxSdk::Load(Kind kind, const std::string& unit) {
+    Journal::Record("max", std::string("Load") + KindName(kind), UnitDetail(unit, FormatName(kind)));
+    if (!initialised_) {
+        engine::Log::Warning("MAX: load asked before the SDK is initialised; ignored");
+        return;
+    }
+    Unit& u = units_[unit];
+    u.kind = kind;
+    if (u.loading) return;
+    u.loading = true;
+    const MaxFormatScript& script = ScriptOf(kind);
+    const std::size_t n = loads_[kind]++;
+    const bool fill = n < script.fills.size() ? script.fills[n] : script.fill;
+    Dispatcher::Get().Post(script.loadLatency, [this, kind, unit, fill] {
+        Unit& v = units_[unit];
+        v.loading = false;
+        v.ready = fill;
+        const bool fullscreen = kind == Kind::Interstitial || kind == Kind::Rewarded;
+        if (fill) {
+            Journal::Record("max", "OnAdLoaded", UnitDetail(unit, FormatName(kind)));
+            (fullscreen ? Fullscreen(kind).loaded : View(kind).loaded).Raise(unit, InfoOf(unit, kind));
+        } else {
+            Journal::Record("max", "OnAdLoadFailed", UnitDetail(unit, FormatName(kind)));
+            const ErrorInfo error{204, "No Fill"};
+            (fullscreen ? Fullscreen(kind).loadFailed : View(kind).loadFailed).Raise(unit, error);
+        }
+        // A view that was asked to show before its ad came pays on arrival.
+        if (fill && !fullscreen && v.visible) {
+            Journal::Record("max", "OnAdRevenuePaid", UnitDetail(unit, FormatName(kind)));
+            View(kind).revenuePaid.Raise(unit, InfoOf(unit, kind));
+        }
+    });
+}
+
+void MaxSdk::LoadInterstitial(const std::string& unit) { Load(Kind::Interstitial, unit); }
+void MaxSdk::LoadRewardedAd(const std::string& unit) { Load(Kind::Rewarded, unit); }
+
+bool MaxSdk::IsInterstitialReady(const std::string& unit) const {
+    const auto it = units_.find(unit);
+    return initialised_ && it != units_.end() && it->second.kind == Kind::Interstitial && it->second.ready;
+}
+
+bool MaxSdk::IsRewardedAdReady(const std::string& unit) const {
+    const auto it = units_.find(unit);
+    return initialised_ && it != units_.end() && it->second.kind == Kind::Rewarded && it->second.ready;
+}
+
+void MaxSdk::ShowInterstitial(const std::string& unit) { Show(Kind::Interstitial, unit); }
+void MaxSdk::ShowRewardedAd(const std::string& unit) { Show(Kind::Rewarded, unit); }
+
+void MaxSdk::Show(Kind kind, const std::string& unit) {
+    Journal::Record("max", std::string("Show") + KindName(kind), UnitDetail(unit, FormatName(kind)));
+    auto& callbacks = Fullscreen(kind);
+    const AdInfo info = InfoOf(unit, kind);
+    auto fail = [this, &callbacks, unit, info, kind](int code, const char* message) {
+        Dispatcher::Get().Post(0, [&callbacks, unit, info, kind, code, message] {
+            Journal::Record("max", "OnAdDisplayFailed",
+                            {{"unit", unit}, {"format", FormatName(kind)}, {"code", code}, {"message", message}});
+            callbacks.displayFailed.Raise(unit, ErrorInfo{code, message}, info);
+        });
+    };
+    auto it = units_.find(unit);
+    if (it == units_.end() || !it->second.ready || it->second.kind != kind) return fail(-24, "Ad not ready");
+    if (placeholder_) return fail(-23, "Another full-screen ad is showing");
+    it->second.ready = false;
+
+    MaxFormatScript& script = ScriptOf(kind);
+    const std::size_t n = shows_[kind]++;
+    const ShowOutcome outcome = n < script.shows.size() ? script.shows[n] : script.show;
+    if (outcome == ShowOutcome::DisplayFailed) return fail(-5001, "Failed to display the ad");
+
+    const MaxScript& max = Scenario::Current().max;
+    const bool toEnd = outcome == ShowOutcome::Complete;
+    const double seconds = toEnd ? script.adSeconds : std::min(script.closeAfter, script.adSeconds);
+    placeholder_ = FullscreenPlaceholder{FormatName(kind), engine::Time::realtimeSinceStartup(), seconds};
+    Journal::Record("max", "PlaceholderShown", {{"format", FormatName(kind)}, {"seconds", seconds}});
+
+    bool pause = max.pauseApp && Dispatcher::Get().externalPump();
+    if (max.pauseApp && !pause && !warnedNoPump_) {
+        warnedNoPump_ = true;
+        engine::Log::Warning("MAX: nothing pumps the device while the app is paused; full-screen ads run without pausing it");
+    }
+
+    std::function<void()> pauseApp = [] {
+        Journal::Record("app", "Pause");
+        engine::Engine::Get().SetPaused(true);
+    };
+    std::function<void()> resumeApp = [] {
+        Journal::Record("app", "Resume");
+        engine::Engine::Get().SetPaused(false);
+    };
+    std::function<void()> displayed = [&callbacks, unit, info, kind] {
+        Journal::Record("max", "OnAdDisplayed", UnitDetail(unit, FormatName(kind)));
+        callbacks.displayed.Raise(unit, info);
+        Journal::Record("max", "OnAdRevenuePaid", UnitDetail(unit, FormatName(kind)));
+        callbacks.revenuePaid.Raise(unit, info);
+    };
+    std::function<void()> hidden = [this, &callbacks, unit, info, kind] {
+        placeholder_.reset();
+        Journal::Record("max", "OnAdHidden", UnitDetail(unit, FormatName(kind)));
+        callbacks.hidden.Raise(unit, info);
+    };
+    std::function<void()> reward = [&callbacks, unit, info, kind, times = script.rewardCallbacks] {
+        for (int i = 0; i < times; ++i) {
+            Journal::Record("max", "OnAdReceivedReward", UnitDetail(unit, FormatName(kind)));
+            callbacks.receivedReward.Raise(unit, Reward{"reward", 1}, info);
+        }
+    };
+
+    std::vector<std::function<void()>> opening;
+    if (pause && max.pauseOrder == PauseOrder::PauseThenDisplayed) opening.push_back(pauseApp);
+    opening.push_back(displayed);
+    if (pause && max.pauseOrder == PauseOrder::DisplayedThenPause) opening.push_back(pauseApp);
+
+    // A rewarded ad pays only when it ran to its end.
+    const bool pays = kind == Kind::Rewarded && toEnd;
+    std::vector<std::function<void()>> closing;
+    auto addHidden = [&] {
+        if (pause && max.resumeOrder == ResumeOrder::ResumeThenHidden) closing.push_back(resumeApp);
+        closing.push_back(hidden);
+        if (pause && max.resumeOrder == ResumeOrder::HiddenThenResume) closing.push_back(resumeApp);
+    };
+    if (pays && script.rewardOrder == RewardOrder::RewardThenHidden) closing.push_back(reward);
+    addHidden();
+    if (pays && script.rewardOrder == RewardOrder::HiddenThenReward) closing.push_back(reward);
+
+    for (auto& fn : opening) Dispatcher::Get().Post(0, std::move(fn));
+    for (auto& fn : closing) Dispatcher::Get().Post(seconds, std::move(fn));
+}
+
+void MaxSdk::CreateView(Kind kind, const std::string& unit, AdPosition position) {
+    Journal::Record("max", std::string("Create") + KindName(kind),
+                    {{"unit", unit}, {"format", FormatName(kind)}, {"position", static_cast<int>(position)}});
+    if (!initialised_) {
+        engine::Log::Warning("MAX: ad view created before the SDK is initialised; ignored");
+        return;
+    }
+    Unit& u = units_[unit];
+    u.kind = kind;
+    u.ready = false;
+    Load(kind, unit);
+}
+
+void MaxSdk::ShowView(Kind kind, const std::string& unit) {
+    Journal::Record("max", std::string("Show") + KindName(kind), UnitDetail(unit, FormatName(kind)));
+    auto it = units_.find(unit);
+    if (it == units_.end()) return;
+    if (it->second.visible) return;
+    it->second.visible = true;
+    if (!it->second.ready) return;
+    Dispatcher::Get().Post(0, [this, kind, unit] {
+        Journal::Record("max", "OnAdRevenuePaid", UnitDetail(unit, FormatName(kind)));
+        View(kind).revenuePaid.Raise(unit, InfoOf(unit, kind));
+    });
+}
+
+void MaxSdk::HideView(Kind kind, const std::string& unit) {
+    Journal::Record("max", std::string("Hide") + KindName(kind), UnitDetail(unit, FormatName(kind)));
+    if (auto it = units_.find(unit); it != units_.end()) it->second.visible = false;
+}
+
+bool MaxSdk::IsViewShowing(const std::string& unit) const {
+    const auto it = units_.find(unit);
+    return it != units_.end() && it->second.visible;
+}
+
+void MaxSdk::CreateBanner(const std::string& unit, AdPosition position) { CreateView(Kind::Banner, unit, position); }
+void MaxSdk::ShowBanner(const std::string& unit) { ShowView(Kind::Banner, unit); }
+void MaxSdk::HideBanner(const std::string& unit) { HideView(Kind::Banner, unit); }
+void MaxSdk::CreateMRec(const std::string& unit, AdPosition position) { CreateView(Kind::MRec, unit, position); }
+void MaxSdk::ShowMRec(const std::string& unit) { ShowView(Kind::MRec, unit); }
+void MaxSdk::HideMRec(const std::string& unit) { HideView(Kind::MRec, unit); }
+
+void MaxSdk::SetBannerExtraParameter(const std::string& unit, std::string_view key, std::string_view value) {
+    Journal::Record("max", "SetBannerExtraParameter", {{"unit", unit}, {"key", key}, {"value", value}});
+}
+
+void MaxSdk::SetBannerWidth(const std::string& unit, float width) {
+    Journal::Record("max", "SetBannerWidth", {{"unit", unit}, {"width", width}});
+}
+
+void MaxSdk::UpdateBannerPosition(const std::string& unit, AdPosition position) {
+    Journal::Record("max", "UpdateBannerPosition", {{"unit", unit}, {"position", static_cast<int>(position)}});
+}
+
+void MaxSdk::UpdateMRecPosition(const std::string& unit, AdPosition position) {
+    Journal::Record("max", "UpdateMRecPosition", {{"unit", unit}, {"position", static_cast<int>(position)}});
+}
+
+void MaxSdk::UpdateMRecPosition(const std::string& unit, float x, float y) {
+    Journal::Record("max", "UpdateMRecPosition", {{"unit", unit}, {"x", x}, {"y", y}});
+}
+
+}  // namespace platform
