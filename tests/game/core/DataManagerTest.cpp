@@ -60,6 +60,8 @@ struct Repair {
     void (*check)(const GameData&);
 };
 
+void PrintTo(const Repair& c, std::ostream* os) { *os << c.name; }
+
 class DataManagerRepairTest : public DataManagerTest, public ::testing::WithParamInterface<Repair> {};
 
 TEST_P(DataManagerRepairTest, BadMembersTakeTheirDefaultsOneByOne) {

@@ -186,7 +186,8 @@ TEST_F(GameMasterTest, WithoutAnOfferTheFirstLossIsFinal) {
 TEST_F(GameMasterTest, NoWinOrSecondLossWhileTheFinalLossRuns) {
     revive->present = false;
     BootInto({2, 3, 4});
-    Control()->onGameOver = [] {
+    Control()->onGameOver = [once = true]() mutable {
+        if (!std::exchange(once, false)) return;
         Master()->GameWin();
         Master()->GameOver();
     };

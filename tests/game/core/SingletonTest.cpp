@@ -12,7 +12,26 @@ namespace {
 using fifteen::testing::CoreFixture;
 using MyLib::Manager;
 
-class SingletonTest : public CoreFixture {};
+class SingletonTest : public CoreFixture {
+protected:
+    // The manager that I() registered before its own creation step must still outlive the scene.
+    void ExpectSurvivesTheNextLoad(Manager* early) {
+        const engine::Ref<Manager> manager = Manager::I();
+        ASSERT_NE(manager.get(), nullptr);
+        EXPECT_EQ(early, manager.get());
+        LoadScene([](engine::Scene&) {});
+        Step();
+        ASSERT_EQ(Manager::I(), manager.get());
+        EXPECT_TRUE(manager->gameObject()->scene()->isPersistent());
+    }
+};
+
+// Reaches the manager through I() in its own Awake, before the manager's creation step has run.
+class EarlyReader : public engine::Behaviour {
+public:
+    Manager* seen = nullptr;
+    void Awake() override { seen = Manager::I(); }
+};
 
 TEST_F(SingletonTest, DuplicateInALaterSceneRemovesItselfAndNamesItsType) {
     LoadScene([](engine::Scene& s) { engine::GameObject::Create("First", s)->AddComponent<Manager>(); });
@@ -25,19 +44,22 @@ TEST_F(SingletonTest, DuplicateInALaterSceneRemovesItselfAndNamesItsType) {
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "Instance of <MyLib.Manager> already exist, so destroy it!"));
 }
 
-TEST_F(SingletonTest, FoundThroughIBeforeItsCreationStepStillSurvivesSceneLoads) {
+TEST_F(SingletonTest, FoundFromABuilderBeforeItsCreationStepStillSurvivesSceneLoads) {
     Manager* early = nullptr;
     LoadScene([&](engine::Scene& s) {
         engine::GameObject::Create("Manager", s)->AddComponent<Manager>();
-        early = Manager::I();  // before the manager's creation step has run
+        early = Manager::I();
     });
-    Manager* manager = Manager::I();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(early, manager);
-    LoadScene([](engine::Scene&) {});
-    Step();
-    EXPECT_EQ(Manager::I(), manager);
-    EXPECT_TRUE(manager->gameObject()->scene()->isPersistent());
+    ExpectSurvivesTheNextLoad(early);
+}
+
+TEST_F(SingletonTest, FoundFromAnotherAwakeBeforeItsCreationStepStillSurvivesSceneLoads) {
+    EarlyReader* reader = nullptr;
+    LoadScene([&](engine::Scene& s) {
+        reader = engine::GameObject::Create("Reader", s)->AddComponent<EarlyReader>();
+        engine::GameObject::Create("Manager", s)->AddComponent<Manager>();
+    });
+    ExpectSurvivesTheNextLoad(reader->seen);
 }
 
 TEST_F(SingletonTest, PerSceneManagerIsReplacedByTheNextScenes) {
