@@ -1,0 +1,238 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Frame times add up in binary; a script time of 1.0 must still land in the frame at 1.0.
+constexpr double kSlack = 1e-6;
+
+bool ReadNumber(const nlohmann::json& e, const char* name, double& out, std::string& why) {
+    auto it = e.find(name);
+    if (it == e.end() || !it->is_number()) {
+        why = std::string("\"") + name + "\" must be a number";
+        return false;
+    }
+    out = it->get<double>();
+    if (!std::isfinite(out)) {
+        why = std::string("\"") + name + "\" is not finite";
+        return false;
+    }
+    return true;
+}
+
+bool ReadOptionalNumber(const nlohmann::json& e, const char* name, double& out, std::string& why) {
+    return !e.contains(name) || ReadNumber(e, name, out, why);
+}
+
+bool ReadPoint(const nlohmann::json& e, const char* name, Vector2& out, std::string& why) {
+    auto it = e.find(name);
+    if (it == e.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+        why = std::string("\"") + name + "\" must be an array of two numbers";
+        return false;
+    }
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (!std::isfinite(out.x) || !std::isfinite(out.y)) {
+        why = std::string("\"") + name + "\" is not finite";
+        return false;
+    }
+    return true;
+}
+
+bool ReadXY(const nlohmann::json& e, Vector2& out, std::string& why) {
+    double x = 0, y = 0;
+    if (!ReadNumber(e, "x", x, why) || !ReadNumber(e, "y", y, why)) return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+}
+
+// Parses one entry into the script; false with the reason when the entry is unusable.
+bool ReadEntry(const nlohmann::json& e, InputScript& script, std::string& why) {
+    if (!e.is_object()) {
+        why = "not an object";
+        return false;
+    }
+    double at = 0;
+    if (!ReadNumber(e, "at", at, why)) return false;
+    if (at < 0) {
+        why = "\"at\" is negative";
+        return false;
+    }
+    auto type = e.find("type");
+    if (type == e.end() || !type->is_string()) {
+        why = "\"type\" must be a string";
+        return false;
+    }
+    const std::string kind = type->get<std::string>();
+    double finger = 0;
+    if (!ReadOptionalNumber(e, "finger", finger, why)) return false;
+    if (finger < 0 || finger > 31 || finger != std::floor(finger)) {
+        why = "\"finger\" must be a whole number from 0 to 31";
+        return false;
+    }
+    const int f = static_cast<int>(finger);
+
+    if (kind == "tap" || kind == "hold") {
+        Vector2 p;
+        if (!ReadXY(e, p, why)) return false;
+        double duration = 0;
+        const char* lengthName = kind == "tap" ? "hold" : "duration";
+        if (kind == "hold" ? !ReadNumber(e, lengthName, duration, why) : !ReadOptionalNumber(e, lengthName, duration, why))
+            return false;
+        if (duration < 0) {
+            why = std::string("\"") + lengthName + "\" is negative";
+            return false;
+        }
+        script.Tap(at, p, duration, f);
+        return true;
+    }
+    if (kind == "drag" || kind == "swipe") {
+        Vector2 from, to;
+        if (!ReadPoint(e, "from", from, why) || !ReadPoint(e, "to", to, why)) return false;
+        double duration = kind == "drag" ? InputScript::kDragDuration : InputScript::kSwipeDuration;
+        if (!ReadOptionalNumber(e, "duration", duration, why)) return false;
+        if (duration < 0) {
+            why = "\"duration\" is negative";
+            return false;
+        }
+        script.Drag(at, from, to, duration, f);
+        return true;
+    }
+    if (kind == "key") {
+        auto key = e.find("key");
+        if (key == e.end() || !key->is_string()) {
+            why = "\"key\" must be a string";
+            return false;
+        }
+        auto k = KeyFromName(key->get<std::string>());
+        if (!k) {
+            why = "unknown key \"" + key->get<std::string>() + "\"";
+            return false;
+        }
+        double duration = 0;
+        if (!ReadOptionalNumber(e, "duration", duration, why)) return false;
+        if (duration < 0) {
+            why = "\"duration\" is negative";
+            return false;
+        }
+        script.Press(at, *k, duration);
+        return true;
+    }
+    if (kind == "focusLost") {
+        script.LoseFocus(at);
+        return true;
+    }
+    why = "unknown type \"" + kind + "\"";
+    return false;
+}
+
+}  // namespace
+
+InputScript& InputScript::Add(Action a) {
+    // Kept in time order, so events due in one frame go out in the order they were scheduled.
+    auto pos = std::upper_bound(actions_.begin(), actions_.end(), a.at,
+                                [](double at, const Action& other) { return at < other.at; });
+    actions_.insert(pos, a);
+    return *this;
+}
+
+InputScript& InputScript::Tap(double at, Vector2 position, double hold, int finger) {
+    return Add({Action::Kind::Touch, at, std::max(0.0, hold), finger, position, position});
+}
+
+InputScript& InputScript::Hold(double at, Vector2 position, double duration, int finger) {
+    return Tap(at, position, duration, finger);
+}
+
+InputScript& InputScript::Drag(double at, Vector2 from, Vector2 to, double duration, int finger) {
+    return Add({Action::Kind::Drag, at, std::max(0.0, duration), finger, from, to});
+}
+
+InputScript& InputScript::Swipe(double at, Vector2 from, Vector2 to, double duration, int finger) {
+    return Drag(at, from, to, duration, finger);
+}
+
+InputScript& InputScript::Press(double at, engine::Key key, double duration) {
+    Action a{Action::Kind::Key, at, std::max(0.0, duration)};
+    a.key = key;
+    return Add(a);
+}
+
+InputScript& InputScript::LoseFocus(double at) { return Add({Action::Kind::FocusLoss, at, 0}); }
+
+std::optional<InputScript> InputScript::FromJson(const nlohmann::json& json, const std::string& source) {
+    if (!json.is_array()) {
+        Log::Error("Input script ", source, ": expected an array of entries");
+        return std::nullopt;
+    }
+    InputScript script;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        std::string why;
+        if (!ReadEntry(json[i], script, why)) Log::Error("Input script ", source, ": entry ", i, " skipped: ", why);
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::LoadFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        Log::Error("Input script ", path, ": cannot open the file");
+        return std::nullopt;
+    }
+    nlohmann::json json;
+    try {
+        in >> json;
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Input script ", path, ": not valid JSON: ", e.what());
+        return std::nullopt;
+    }
+    return FromJson(json, path);
+}
+
+void InputScript::Poll(double deviceTime, std::vector<InputEvent>& out) {
+    const double t = deviceTime - start_ + kSlack;
+    for (Action& a : actions_) {
+        if (a.stage == 2 || t < a.at) continue;
+        const bool begins = a.stage == 0;
+        a.stage = 1;
+        const bool over = t >= a.at + a.duration;
+        switch (a.kind) {
+            case Action::Kind::Touch:
+                if (begins) out.push_back(InputEvent::Down(a.finger, a.from));
+                if (over) out.push_back(InputEvent::Up(a.finger, a.from));
+                break;
+            case Action::Kind::Drag:
+                if (begins) out.push_back(InputEvent::Down(a.finger, a.from));
+                if (over) {
+                    out.push_back(InputEvent::Move(a.finger, a.to));
+                    out.push_back(InputEvent::Up(a.finger, a.to));
+                } else if (!begins) {
+                    const float f = static_cast<float>((t - a.at) / a.duration);
+                    out.push_back(InputEvent::Move(a.finger, a.from + (a.to - a.from) * f));
+                }
+                break;
+            case Action::Kind::Key:
+                if (begins) out.push_back(InputEvent::Pressed(a.key));
+                if (over) out.push_back(InputEvent::Released(a.key));
+                break;
+            case Action::Kind::FocusLoss:
+                out.push_back(InputEvent::LostFocus());
+                break;
+        }
+        if (over) a.stage = 2;
+    }
+}
+
+bool InputScript::finished() const {
+    return std::all_of(actions_.begin(), actions_.end(), [](const Action& a) { return a.stage == 2; });
+}
+
+}  // namespace engine
