@@ -1,8 +1,10 @@
 #pragma once
 
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
+#include "engine/tween/RotationArc.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/tween/TweenValue.h"
 
@@ -22,11 +24,17 @@ public:
             end_ = V::Add(start_, end_);
             relative_ = false;
         }
-        change_ = V::Sub(end_, start_);
+        Prepare();
         captured_ = true;
     }
 
     void Apply(Object& target, float e, int increments) override {
+        if constexpr (kArc) {
+            if (increments == 0) {
+                access_.Set(target, arc_.At(e));
+                return;
+            }
+        }
         T value = increments == 0
                       ? V::Lerp(start_, end_, e)
                       : V::Lerp(V::Add(start_, V::Times(change_, increments)),
@@ -60,12 +68,20 @@ public:
             end_ = *static_cast<const T*>(end);
             relative_ = false;
         }
-        if (captured_) change_ = V::Sub(end_, start_);
+        if (captured_) Prepare();
         return true;
     }
 
 private:
     using V = TweenValue<T>;
+    static constexpr bool kArc = std::is_same_v<T, Quaternion>;
+    struct NoArc {};
+
+    void Prepare() {
+        change_ = V::Sub(end_, start_);
+        if constexpr (kArc) arc_.Set(start_, end_);
+    }
+
     Access access_;
     T start_{};
     T end_;
@@ -74,6 +90,8 @@ private:
     bool relative_ = false;
     bool startFixed_ = false;
     bool captured_ = false;
+    // Rotations keep their arc, so a frame costs no arc cosine.
+    [[no_unique_address]] std::conditional_t<kArc, RotationArc, NoArc> arc_;
 };
 
 }  // namespace engine

@@ -19,12 +19,13 @@ void RotateTween::Capture(Object& target) {
         relative_ = false;
     }
     end_ = Quat::Euler(endEuler_);
+    arc_.Set(start_, end_);
 }
 
 void RotateTween::Apply(Object& target, float e, int increments) {
     switch (mode_) {
         case RotateMode::Fast:
-            access_.Set(target, TweenValue<Quaternion>::Lerp(start_, end_, e));
+            access_.Set(target, arc_.At(e));
             return;
         case RotateMode::FastBeyond360: {
             const Vector3 change = endEuler_ - startEuler_;
@@ -71,6 +72,7 @@ bool RotateTween::ChangeValues(const std::type_info& type, const void* start, co
         end_ = Quat::Euler(endEuler_);
         relative_ = false;
     }
+    arc_.Set(start_, end_);
     return true;
 }
 

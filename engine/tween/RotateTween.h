@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/RotationArc.h"
 #include "engine/tween/TransformAccess.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/tween/TweenTypes.h"
@@ -26,6 +27,7 @@ private:
     Vector3 startEuler_{0.f};
     Quaternion start_{1.f, 0.f, 0.f, 0.f};
     Quaternion end_{1.f, 0.f, 0.f, 0.f};
+    RotationArc arc_;
     bool relative_ = false;
     bool startFixed_ = false;
 };

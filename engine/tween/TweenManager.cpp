@@ -153,6 +153,17 @@ void TweenManager::OnUpdate(float /*dt*/) {
         const double dt = now - r.lastClock;
         r.lastClock = now;
         if (dt <= 0 && r.started) continue;
+        if (r.started && r.driver && r.duration > kEps) {
+            // Most updates stay inside the loop in progress: no start, no loop end, no completion.
+            const double elapsed = r.time + dt - r.delay;
+            const double loopStart = r.duration * r.completedLoops;
+            if (elapsed >= loopStart && elapsed + kEps < loopStart + r.duration) {
+                r.time += dt;
+                if (ApplyValue(i, r.completedLoops, (elapsed - loopStart) / r.duration) && records_[i].callbacks)
+                    Fire(i, TweenEvent::Update);
+                continue;
+            }
+        }
         Advance(i, r.time + std::max(dt, 0.0), true);
     }
     updating_ = false;
