@@ -33,7 +33,8 @@ struct Bench {
 };
 
 benchmark::Counter PerItem(double items) {
-    return benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    return benchmark::Counter(items,
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void RunFrames(benchmark::State& state, Bench& b, int tweens) {
@@ -71,9 +72,15 @@ void BM_MixedTransformTweensPerTween(benchmark::State& state) {
         Transform* t = b.transforms[static_cast<std::size_t>(i)];
         TweenHandle h;
         switch (i % 3) {
-            case 0: h = Tween::Move(t, {1, 0, 1}, 1.f); break;
-            case 1: h = Tween::Scale(t, 1.5f, 1.f); break;
-            default: h = Tween::Rotate(t, Vector3(0, 180, 0), 1.f); break;
+            case 0:
+                h = Tween::Move(t, {1, 0, 1}, 1.f);
+                break;
+            case 1:
+                h = Tween::Scale(t, 1.5f, 1.f);
+                break;
+            default:
+                h = Tween::Rotate(t, Vector3(0, 180, 0), 1.f);
+                break;
         }
         h.SetLoops(-1, LoopType::Yoyo);
         if (i % 10 == 0) h.OnUpdate([&calls] { ++calls; });
@@ -90,7 +97,9 @@ void BM_ValueTweenPerTween(benchmark::State& state) {
     std::vector<float> values(static_cast<std::size_t>(n), 0.f);
     for (int i = 0; i < n; ++i) {
         float* v = &values[static_cast<std::size_t>(i)];
-        Tween::To(b.transforms[0], [v] { return *v; }, [v](float x) { *v = x; }, 1.f, 2.f).SetLoops(-1);
+        Tween::To(
+            b.transforms[0], [v] { return *v; }, [v](float x) { *v = x; }, 1.f, 2.f)
+            .SetLoops(-1);
     }
     RunFrames(state, b, n);
     benchmark::DoNotOptimize(values.data());

@@ -8,7 +8,11 @@
 namespace engine {
 
 JumpTween::JumpTween(bool local, const Vector3& end, float jumpPower, int numJumps, bool snapping)
-    : access_{local}, end_(end), jumpPower_(jumpPower), numJumps_(std::max(1, numJumps)), snapping_(snapping) {}
+    : access_{local},
+      end_(end),
+      jumpPower_(jumpPower),
+      numJumps_(std::max(1, numJumps)),
+      snapping_(snapping) {}
 
 void JumpTween::Capture(Object& target) {
     if (!startFixed_) start_ = access_.Get(target);

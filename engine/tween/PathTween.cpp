@@ -27,7 +27,8 @@ void PathTween::Apply(Object& target, float e, int increments) {
     // Face along the chord that ends at the look-ahead point; at the end, along the last stretch.
     const float step = std::max(options_.lookAhead, 0.001f) * length;
     const float ahead = std::min(d + step, length);
-    const Vector3 dir = path_.PositionAtDistance(ahead) - path_.PositionAtDistance(std::max(ahead - step, 0.f));
+    const Vector3 dir =
+        path_.PositionAtDistance(ahead) - path_.PositionAtDistance(std::max(ahead - step, 0.f));
     if (glm::dot(dir, dir) > 1e-12f) rotation_.Set(target, Quat::LookRotation(dir, options_.up));
 }
 

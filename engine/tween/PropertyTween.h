@@ -35,10 +35,9 @@ public:
                 return;
             }
         }
-        T value = increments == 0
-                      ? V::Lerp(start_, end_, e)
-                      : V::Lerp(V::Add(start_, V::Times(change_, increments)),
-                                V::Add(end_, V::Times(change_, increments)), e);
+        T value = increments == 0 ? V::Lerp(start_, end_, e)
+                                  : V::Lerp(V::Add(start_, V::Times(change_, increments)),
+                                            V::Add(end_, V::Times(change_, increments)), e);
         if (snapping_) value = V::Snap(value);
         access_.Set(target, value);
     }

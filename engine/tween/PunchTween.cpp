@@ -10,7 +10,8 @@ PunchTween::PunchTween(OffsetTarget what, const Vector3& punch, float duration, 
                        bool snapping)
     : offset_(what, snapping),
       punch_(punch),
-      halfSwings_(std::max(1.f, std::round(static_cast<float>(std::max(vibrato, 0)) * std::max(duration, 0.f)))),
+      halfSwings_(
+          std::max(1.f, std::round(static_cast<float>(std::max(vibrato, 0)) * std::max(duration, 0.f)))),
       elasticity_(std::clamp(elasticity, 0.f, 1.f)) {}
 
 void PunchTween::Apply(Object& target, float e, int /*increments*/) {

@@ -34,10 +34,12 @@ void RotateTween::Apply(Object& target, float e, int increments) {
             return;
         }
         case RotateMode::WorldAxisAdd:
-            access_.Set(target, glm::normalize(Quat::Euler(endEuler_ * (e + static_cast<float>(increments))) * start_));
+            access_.Set(target, glm::normalize(Quat::Euler(endEuler_ * (e + static_cast<float>(increments))) *
+                                               start_));
             return;
         case RotateMode::LocalAxisAdd:
-            access_.Set(target, glm::normalize(start_ * Quat::Euler(endEuler_ * (e + static_cast<float>(increments)))));
+            access_.Set(target, glm::normalize(
+                                    start_ * Quat::Euler(endEuler_ * (e + static_cast<float>(increments)))));
             return;
     }
 }

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-ShakeTween::ShakeTween(OffsetTarget what, const Vector3& strength, float duration, int vibrato, float randomness,
-                       bool fadeOut, bool snapping)
+ShakeTween::ShakeTween(OffsetTarget what, const Vector3& strength, float duration, int vibrato,
+                       float randomness, bool fadeOut, bool snapping)
     : offset_(what, snapping),
       strength_(glm::abs(strength)),
       segments_(std::max(2, static_cast<int>(std::lround(std::max(vibrato, 0) * std::max(duration, 0.f))))),
@@ -26,7 +26,8 @@ Vector3 ShakeTween::Direction(const Vector3& previous) const {
         const float angle = Random::Range(-randomness_, randomness_);
         dir = Vec3::Normalized((Quat::AngleAxis(angle, axis) * -previous) * mask);
     }
-    for (int tries = 0; dir == Vector3(0.f) && tries < 8; ++tries) dir = Vec3::Normalized(Random::onUnitSphere() * mask);
+    for (int tries = 0; dir == Vector3(0.f) && tries < 8; ++tries)
+        dir = Vec3::Normalized(Random::onUnitSphere() * mask);
     return dir;
 }
 
@@ -36,7 +37,8 @@ void ShakeTween::Capture(Object& target) {
     Vector3 dir(0.f);
     for (int i = 1; i < segments_; ++i) {
         dir = Direction(dir);
-        const float decay = fadeOut_ ? static_cast<float>(segments_ - i) / static_cast<float>(segments_) : 1.f;
+        const float decay =
+            fadeOut_ ? static_cast<float>(segments_ - i) / static_cast<float>(segments_) : 1.f;
         points_[static_cast<std::size_t>(i)] = dir * strength_ * decay;
     }
 }

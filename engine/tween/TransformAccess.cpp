@@ -3,7 +3,9 @@
 namespace engine::transform_access {
 
 namespace {
-Transform& AsTransform(Object& target) { return static_cast<Transform&>(target); }
+Transform& AsTransform(Object& target) {
+    return static_cast<Transform&>(target);
+}
 
 Vector3 Masked(const Vector3& current, const Vector3& value, unsigned mask) {
     if (mask == kAllAxes) return value;
@@ -27,7 +29,9 @@ void Position::Set(Object& target, const Vector3& value) const {
         t.SetPosition(mask == kAllAxes ? value : Masked(t.position(), value, mask));
 }
 
-Vector3 Scale::Get(Object& target) const { return AsTransform(target).localScale(); }
+Vector3 Scale::Get(Object& target) const {
+    return AsTransform(target).localScale();
+}
 
 void Scale::Set(Object& target, const Vector3& value) const {
     Transform& t = AsTransform(target);

@@ -9,9 +9,15 @@ namespace engine {
 void TransformOffset::Capture(Object& target) {
     const Transform& t = static_cast<Transform&>(target);
     switch (what_) {
-        case OffsetTarget::LocalPosition: start_ = t.localPosition(); break;
-        case OffsetTarget::LocalRotation: startRotation_ = t.localRotation(); break;
-        case OffsetTarget::LocalScale: start_ = t.localScale(); break;
+        case OffsetTarget::LocalPosition:
+            start_ = t.localPosition();
+            break;
+        case OffsetTarget::LocalRotation:
+            startRotation_ = t.localRotation();
+            break;
+        case OffsetTarget::LocalScale:
+            start_ = t.localScale();
+            break;
     }
 }
 
@@ -27,7 +33,9 @@ void TransformOffset::Write(Object& target, const Vector3& offset) const {
             t.SetLocalRotation(offset == Vector3(0.f) ? startRotation_
                                                       : glm::normalize(startRotation_ * Quat::Euler(offset)));
             break;
-        case OffsetTarget::LocalScale: t.SetLocalScale(start_ + offset); break;
+        case OffsetTarget::LocalScale:
+            t.SetLocalScale(start_ + offset);
+            break;
     }
 }
 

@@ -25,7 +25,8 @@ TweenManager* Manager(const char* what) {
     return &TweenManager::Get();
 }
 
-TweenHandle Make(const char* what, const Object* target, std::unique_ptr<TweenDriver> driver, float duration) {
+TweenHandle Make(const char* what, const Object* target, std::unique_ptr<TweenDriver> driver,
+                 float duration) {
     TweenManager* m = Manager(what);
     return m ? m->Add(target, std::move(driver), duration, what) : TweenHandle();
 }
@@ -68,15 +69,18 @@ TweenHandle LocalMove(Transform* transform, const Vector3& to, float duration, b
 }
 
 TweenHandle MoveX(Transform* transform, float to, float duration, bool snapping) {
-    return MakeProperty<Vector3>("move x", transform, ta::Position{false, kX}, OnAxis(kX, to), duration, snapping);
+    return MakeProperty<Vector3>("move x", transform, ta::Position{false, kX}, OnAxis(kX, to), duration,
+                                 snapping);
 }
 
 TweenHandle MoveY(Transform* transform, float to, float duration, bool snapping) {
-    return MakeProperty<Vector3>("move y", transform, ta::Position{false, kY}, OnAxis(kY, to), duration, snapping);
+    return MakeProperty<Vector3>("move y", transform, ta::Position{false, kY}, OnAxis(kY, to), duration,
+                                 snapping);
 }
 
 TweenHandle MoveZ(Transform* transform, float to, float duration, bool snapping) {
-    return MakeProperty<Vector3>("move z", transform, ta::Position{false, kZ}, OnAxis(kZ, to), duration, snapping);
+    return MakeProperty<Vector3>("move z", transform, ta::Position{false, kZ}, OnAxis(kZ, to), duration,
+                                 snapping);
 }
 
 TweenHandle LocalMoveX(Transform* transform, float to, float duration, bool snapping) {
@@ -109,10 +113,12 @@ TweenHandle LocalRotate(Transform* transform, const Vector3& eulerDegrees, float
 }
 
 TweenHandle LocalRotate(Transform* transform, const Quaternion& to, float duration) {
-    return MakeProperty<Quaternion>("local rotate", transform, ta::Rotation{true}, glm::normalize(to), duration);
+    return MakeProperty<Quaternion>("local rotate", transform, ta::Rotation{true}, glm::normalize(to),
+                                    duration);
 }
 
-TweenHandle LookAt(Transform* transform, const Vector3& point, float duration, LookAxis axis, const Vector3& up) {
+TweenHandle LookAt(Transform* transform, const Vector3& point, float duration, LookAxis axis,
+                   const Vector3& up) {
     if (!transform || !transform->IsAlive()) return Make("look at", transform, nullptr, duration);
     Vector3 dir = point - transform->position();
     if (axis == LookAxis::YawOnly) dir.y = 0.f;
@@ -147,7 +153,8 @@ TweenHandle ScaleZ(Transform* transform, float to, float duration) {
 
 TweenHandle Jump(Transform* transform, const Vector3& to, float jumpPower, int numJumps, float duration,
                  bool snapping) {
-    return Make("jump", transform, std::make_unique<JumpTween>(false, to, jumpPower, numJumps, snapping), duration);
+    return Make("jump", transform, std::make_unique<JumpTween>(false, to, jumpPower, numJumps, snapping),
+                duration);
 }
 
 TweenHandle LocalJump(Transform* transform, const Vector3& to, float jumpPower, int numJumps, float duration,
@@ -156,33 +163,35 @@ TweenHandle LocalJump(Transform* transform, const Vector3& to, float jumpPower, 
                 duration);
 }
 
-TweenHandle PunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato, float elasticity,
-                          bool snapping) {
+TweenHandle PunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato,
+                          float elasticity, bool snapping) {
     return Make("punch position", transform,
-                std::make_unique<PunchTween>(OffsetTarget::LocalPosition, punch, duration, vibrato, elasticity,
-                                             snapping),
+                std::make_unique<PunchTween>(OffsetTarget::LocalPosition, punch, duration, vibrato,
+                                             elasticity, snapping),
                 duration);
 }
 
 TweenHandle PunchRotation(Transform* transform, const Vector3& punch, float duration, int vibrato,
                           float elasticity) {
     return Make("punch rotation", transform,
-                std::make_unique<PunchTween>(OffsetTarget::LocalRotation, punch, duration, vibrato, elasticity,
-                                             false),
+                std::make_unique<PunchTween>(OffsetTarget::LocalRotation, punch, duration, vibrato,
+                                             elasticity, false),
                 duration);
 }
 
-TweenHandle PunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato, float elasticity) {
-    return Make("punch scale", transform,
-                std::make_unique<PunchTween>(OffsetTarget::LocalScale, punch, duration, vibrato, elasticity, false),
-                duration);
+TweenHandle PunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato,
+                       float elasticity) {
+    return Make(
+        "punch scale", transform,
+        std::make_unique<PunchTween>(OffsetTarget::LocalScale, punch, duration, vibrato, elasticity, false),
+        duration);
 }
 
 TweenHandle ShakePosition(Transform* transform, float duration, const Vector3& strength, int vibrato,
                           float randomness, bool snapping, bool fadeOut) {
     return Make("shake position", transform,
-                std::make_unique<ShakeTween>(OffsetTarget::LocalPosition, strength, duration, vibrato, randomness,
-                                             fadeOut, snapping),
+                std::make_unique<ShakeTween>(OffsetTarget::LocalPosition, strength, duration, vibrato,
+                                             randomness, fadeOut, snapping),
                 duration);
 }
 
@@ -194,8 +203,8 @@ TweenHandle ShakePosition(Transform* transform, float duration, float strength, 
 TweenHandle ShakeRotation(Transform* transform, float duration, const Vector3& strength, int vibrato,
                           float randomness, bool fadeOut) {
     return Make("shake rotation", transform,
-                std::make_unique<ShakeTween>(OffsetTarget::LocalRotation, strength, duration, vibrato, randomness,
-                                             fadeOut, false),
+                std::make_unique<ShakeTween>(OffsetTarget::LocalRotation, strength, duration, vibrato,
+                                             randomness, fadeOut, false),
                 duration);
 }
 
@@ -204,11 +213,11 @@ TweenHandle ShakeRotation(Transform* transform, float duration, float strength, 
     return ShakeRotation(transform, duration, Vector3(strength), vibrato, randomness, fadeOut);
 }
 
-TweenHandle ShakeScale(Transform* transform, float duration, const Vector3& strength, int vibrato, float randomness,
-                       bool fadeOut) {
+TweenHandle ShakeScale(Transform* transform, float duration, const Vector3& strength, int vibrato,
+                       float randomness, bool fadeOut) {
     return Make("shake scale", transform,
-                std::make_unique<ShakeTween>(OffsetTarget::LocalScale, strength, duration, vibrato, randomness,
-                                             fadeOut, false),
+                std::make_unique<ShakeTween>(OffsetTarget::LocalScale, strength, duration, vibrato,
+                                             randomness, fadeOut, false),
                 duration);
 }
 
@@ -219,7 +228,8 @@ TweenHandle ShakeScale(Transform* transform, float duration, float strength, int
 
 // Paths ---------------------------------------------------------------------------------------------
 
-TweenHandle Path(Transform* transform, std::vector<Vector3> points, float duration, const PathOptions& options) {
+TweenHandle Path(Transform* transform, std::vector<Vector3> points, float duration,
+                 const PathOptions& options) {
     if (points.empty()) Log::Warning("Tween path: no points; the transform stays where it is");
     return Make("path", transform, std::make_unique<PathTween>(false, std::move(points), options), duration);
 }
@@ -227,7 +237,8 @@ TweenHandle Path(Transform* transform, std::vector<Vector3> points, float durati
 TweenHandle LocalPath(Transform* transform, std::vector<Vector3> points, float duration,
                       const PathOptions& options) {
     if (points.empty()) Log::Warning("Tween local path: no points; the transform stays where it is");
-    return Make("local path", transform, std::make_unique<PathTween>(true, std::move(points), options), duration);
+    return Make("local path", transform, std::make_unique<PathTween>(true, std::move(points), options),
+                duration);
 }
 
 // Calls and sequences -------------------------------------------------------------------------------

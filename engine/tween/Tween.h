@@ -18,7 +18,8 @@
 // and dies with it. It starts on the first tween update after it is made, with the time counted from
 // the moment it was made; defaults: ease OutQuad, game time, one loop, no delay.
 //
-//   Tween::Move(transform(), {0, 2, 0}, 0.5f).SetEase(Ease::OutBack).SetDelay(0.2f).OnComplete([this] { ... });
+//   Tween::Move(transform(), {0, 2, 0}, 0.5f).SetEase(Ease::OutBack).SetDelay(0.2f).OnComplete([this] { ...
+//   });
 //
 // Other modules add their own shortcuts to this namespace (colours of images, materials, lights...),
 // built on Tween::To.
@@ -84,7 +85,8 @@ TweenHandle ShakeScale(Transform* transform, float duration, float strength = 1.
                        float randomness = 90.f, bool fadeOut = true);
 
 // From where the transform is through the points (world or local), at constant speed.
-TweenHandle Path(Transform* transform, std::vector<Vector3> points, float duration, const PathOptions& options = {});
+TweenHandle Path(Transform* transform, std::vector<Vector3> points, float duration,
+                 const PathOptions& options = {});
 TweenHandle LocalPath(Transform* transform, std::vector<Vector3> points, float duration,
                       const PathOptions& options = {});
 
@@ -96,25 +98,29 @@ TweenHandle Refuse(const char* why);
 
 // A value read by getter when the tween starts and written by setter each update, up to `end`.
 // T is float, double, an integer type, Vector2/3/4, Color or Quaternion (the shortest way).
+// The getter and setter never run once the owner is gone, so they may hold it by plain pointer.
 //   Tween::To(this, [this] { return alpha_; }, [this](float a) { SetAlpha(a); }, 0.f, 0.25f);
 template <Tweenable T>
 TweenHandle To(const Object* owner, std::type_identity_t<std::function<T()>> getter,
                std::type_identity_t<std::function<void(T)>> setter, const T& end, float duration) {
     if (!getter || !setter) return detail::Refuse("a value tween needs both a getter and a setter");
-    return detail::AddValue(
-        owner, std::make_unique<PropertyTween<T, ValueAccess<T>>>(ValueAccess<T>{std::move(getter), std::move(setter)}, end),
-        duration);
+    return detail::AddValue(owner,
+                            std::make_unique<PropertyTween<T, ValueAccess<T>>>(
+                                ValueAccess<T>{std::move(getter), std::move(setter)}, end),
+                            duration);
 }
 
 // A value running from `from` to `to`, handed to onValue each update.
 template <Tweenable T>
 TweenHandle Value(const Object* owner, const T& from, const T& to, float duration,
                   std::type_identity_t<std::function<void(T)>> onValue) {
-    return To<T>(owner, [from] { return from; }, std::move(onValue), to, duration);
+    return To<T>(
+        owner, [from] { return from; }, std::move(onValue), to, duration);
 }
 
 // Calls fn once after `seconds` (zero: on the next tween update), on real time unless told otherwise.
-TweenHandle DelayedCall(const Object* owner, float seconds, std::function<void()> fn, bool ignoreTimeScale = true);
+TweenHandle DelayedCall(const Object* owner, float seconds, std::function<void()> fn,
+                        bool ignoreTimeScale = true);
 
 // An empty sequence owned by owner, to be filled with Append, Join, Insert...
 TweenSequence Sequence(const Object* owner);

@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-TweenManager* Manager() { return TweenManager::Current(); }
+TweenManager* Manager() {
+    return TweenManager::Current();
+}
 }  // namespace
 
 TweenRecord* TweenBase::Live() const {
@@ -21,18 +23,21 @@ TweenRecord* TweenBase::Live() const {
 // ---------------------------------------------------------------------------------------------------
 // Queries
 
-bool TweenBase::IsActive() const { return Live() != nullptr; }
+bool TweenBase::IsActive() const {
+    return Live() != nullptr;
+}
 
 bool TweenBase::IsPlaying() const {
     TweenManager* m = Manager();
     const TweenRecord* r = m ? m->Resolve(id_) : nullptr;
     if (!r) return false;
-    if (r->nested()) {
-        // A nested tween plays when the sequence around it does.
-        const TweenRecord& root = m->records_[m->slots_[r->parent].dense];
-        return !r->completed && !root.paused && !root.completed;
+    if (r->completed) return false;
+    // A nested tween plays when the sequences around it do.
+    while (r->nested()) {
+        r = &m->records_[m->slots_[r->parent].dense];
+        if (r->completed) return false;
     }
-    return !r->paused && !r->completed;
+    return !r->paused;
 }
 
 bool TweenBase::IsComplete() const {

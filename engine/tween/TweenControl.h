@@ -136,7 +136,8 @@ public:
         DoRestart(includeDelay);
         return self();
     }
-    // Puts the tween at `seconds` after its delay (loops included) without calling any callback.
+    // Puts the tween at `seconds` after its delay (loops included) without calling any callback
+    // (but OnStart, if this starts it); it stays paused there unless andPlay.
     Self Goto(float seconds, bool andPlay = false) const {
         DoGoto(seconds, andPlay);
         return self();

@@ -16,13 +16,17 @@ namespace {
 constexpr double kEps = 1e-7;
 }  // namespace
 
-TweenManager::TweenManager() { current_ = this; }
+TweenManager::TweenManager() {
+    current_ = this;
+}
 
 TweenManager::~TweenManager() {
     if (current_ == this) current_ = nullptr;
 }
 
-TweenManager& TweenManager::Get() { return Engine::Get().Service<TweenManager>(); }
+TweenManager& TweenManager::Get() {
+    return Engine::Get().Service<TweenManager>();
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Table
@@ -159,7 +163,8 @@ void TweenManager::OnUpdate(float /*dt*/) {
             const double loopStart = r.duration * r.completedLoops;
             if (elapsed >= loopStart && elapsed + kEps < loopStart + r.duration) {
                 r.time += dt;
-                if (ApplyValue(i, r.completedLoops, (elapsed - loopStart) / r.duration) && records_[i].callbacks)
+                if (ApplyValue(i, r.completedLoops, (elapsed - loopStart) / r.duration) &&
+                    records_[i].callbacks)
                     Fire(i, TweenEvent::Update);
                 continue;
             }
@@ -237,8 +242,9 @@ void TweenManager::Advance(std::size_t index, double newTime, bool fire) {
     const double previousTime = r->time;
     r->time = newTime;
     bool justStarted = false;
+    // Inside the delay nothing changes, unless a started tween was sent back into it: it shows its start.
+    if (newTime + kEps < r->delay && (!r->started || previousTime + kEps < r->delay)) return;
     if (!r->started) {
-        if (newTime + kEps < r->delay) return;
         if (!Startup(index)) return;
         r = &records_[index];
         justStarted = true;
@@ -301,8 +307,8 @@ void TweenManager::Advance(std::size_t index, double newTime, bool fire) {
 
 // Crosses the loop ends between fromLoops and toLoops (children driven to each end, rewound for a
 // restart), then drives the children to the position of (cycle, u).
-bool TweenManager::AdvanceSequence(std::size_t index, int fromLoops, int toLoops, int cycle, double u, bool done,
-                                   bool fire) {
+bool TweenManager::AdvanceSequence(std::size_t index, int fromLoops, int toLoops, int cycle, double u,
+                                   bool done, bool fire) {
     for (int loop = fromLoops; loop < toLoops; ++loop) {
         TweenRecord& r = records_[index];
         const bool yoyo = r.loopType == LoopType::Yoyo;
@@ -488,13 +494,11 @@ void TweenManager::RestartAt(std::size_t index, bool includeDelay) {
 }
 
 void TweenManager::GotoAt(std::size_t index, double elapsed, bool andPlay) {
-    TweenRecord& r = records_[index];
-    if (r.completed && elapsed + r.delay < r.end()) r.completed = false;
-    Advance(index, r.delay + std::max(elapsed, 0.0), false);
+    Advance(index, records_[index].delay + std::max(elapsed, 0.0), false);
     TweenRecord& now = records_[index];
     if (!now.live) return;
     now.lastClock = ClockFor(now);
-    if (andPlay) now.paused = false;
+    now.paused = !andPlay;
 }
 
 int TweenManager::Kill(const Object* target, bool complete) {
@@ -539,7 +543,8 @@ bool TweenManager::IsTweening(const Object* target) {
     if (!target) return false;
     const ObjectId id = target->id();
     for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i].live && records_[i].target == id && !records_[i].completed && ChainAlive(i)) return true;
+        if (records_[i].live && records_[i].target == id && !records_[i].completed && ChainAlive(i))
+            return true;
     return false;
 }
 
@@ -581,7 +586,8 @@ void TweenManager::SequenceInsert(TweenId sequence, double at, TweenId child, bo
         return;
     }
     if (c->nested() || c->started || c->time > 0) {
-        Log::Error("Tween sequence ", what, ": the tween has already started or is in a sequence; nothing was added");
+        Log::Error("Tween sequence ", what,
+                   ": the tween has already started or is in a sequence; nothing was added");
         return;
     }
     if (c == seq) {

@@ -49,7 +49,8 @@ public:
 
     // Makes a tween of target that runs driver (null for none) for duration seconds.
     // `what` names the kind in error messages.
-    TweenHandle Add(const Object* target, std::unique_ptr<TweenDriver> driver, float duration, const char* what);
+    TweenHandle Add(const Object* target, std::unique_ptr<TweenDriver> driver, float duration,
+                    const char* what);
     TweenSequence AddSequence(const Object* owner);
 
 private:
@@ -79,7 +80,8 @@ private:
     void Advance(std::size_t index, double newTime, bool fire);
     bool Startup(std::size_t index);
     bool ApplyValue(std::size_t index, int cycle, double u);
-    bool AdvanceSequence(std::size_t index, int fromLoops, int toLoops, int cycle, double u, bool done, bool fire);
+    bool AdvanceSequence(std::size_t index, int fromLoops, int toLoops, int cycle, double u, bool done,
+                         bool fire);
     bool DriveSequence(std::size_t index, double position, bool fire);
     void DriveChild(const SequenceItem& item, double time, bool fire);
     void RewindSequence(std::size_t index);

@@ -52,7 +52,7 @@ struct TweenValue<I> {
 };
 
 template <class V>
-    requires std::same_as<V, Vector2> || std::same_as<V, Vector3> || std::same_as<V, Vector4>
+requires std::same_as<V, Vector2> || std::same_as<V, Vector3> || std::same_as<V, Vector4>
 struct TweenValue<V> {
     static V Lerp(const V& a, const V& b, float e) { return detail::LerpExact(a, b, e); }
     static V Add(const V& a, const V& b) { return a + b; }
@@ -83,7 +83,9 @@ struct TweenValue<Quaternion> {
         return Quat::SlerpUnclamped(a, b, e);
     }
     static Quaternion Add(const Quaternion& a, const Quaternion& b) { return glm::normalize(a * b); }
-    static Quaternion Sub(const Quaternion& b, const Quaternion& a) { return glm::normalize(Quat::Inverse(a) * b); }
+    static Quaternion Sub(const Quaternion& b, const Quaternion& a) {
+        return glm::normalize(Quat::Inverse(a) * b);
+    }
     static Quaternion Times(const Quaternion& change, int n) {
         const float angle = glm::angle(change);
         if (angle == 0.f) return Quat::Identity();

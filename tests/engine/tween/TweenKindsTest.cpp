@@ -21,7 +21,9 @@ void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-float AngleBetween(const Quaternion& a, const Quaternion& b) { return Quat::Angle(a, b); }
+float AngleBetween(const Quaternion& a, const Quaternion& b) {
+    return Quat::Angle(a, b);
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ TEST_F(TweenKindsTest, EveryEaseShapesTheValueAsItsFormula) {
         const Ease ease = static_cast<Ease>(e);
         GameObject* owner = Owner();
         float value = 0.f;
-        Tween::To(owner, [&] { return value; }, [&](float v) { value = v; }, 1.f, 1.f).SetEase(ease);
+        Tween::To(
+            owner, [&] { return value; }, [&](float v) { value = v; }, 1.f, 1.f)
+            .SetEase(ease);
         for (int frame = 1; frame <= 60; ++frame) {
             Step();
             if (frame % 15 == 0) {
@@ -45,10 +49,14 @@ TEST_F(TweenKindsTest, EaseParametersAndCurvesReachTheTween) {
     GameObject* owner = Owner();
     float back = 0.f;
     float curved = 0.f;
-    Tween::To(owner, [&] { return back; }, [&](float v) { back = v; }, 1.f, 1.f).SetEase(Ease::OutBack, 3.f);
+    Tween::To(
+        owner, [&] { return back; }, [&](float v) { back = v; }, 1.f, 1.f)
+        .SetEase(Ease::OutBack, 3.f);
     // A curve over [0, 2] is read over its whole length.
     const AnimationCurve curve = AnimationCurve::Linear(0.f, 0.f, 2.f, 10.f);
-    Tween::To(owner, [&] { return curved; }, [&](float v) { curved = v; }, 1.f, 1.f).SetEase(curve);
+    Tween::To(
+        owner, [&] { return curved; }, [&](float v) { curved = v; }, 1.f, 1.f)
+        .SetEase(curve);
     Step(30);
     EXPECT_NEAR(back, Evaluate(Ease::OutBack, 0.5f, 3.f), 1e-4f);
     EXPECT_GT(Evaluate(Ease::OutBack, 0.5f, 3.f), Evaluate(Ease::OutBack, 0.5f));
@@ -249,9 +257,9 @@ TEST_F(TweenKindsTest, CurvedPathPassesThroughItsPointsAndFacesAhead) {
     Transform* t = Make();
     const std::vector<Vector3> points{{2, 0, 2}, {4, 0, 0}, {6, 0, 2}};
     float nearest = 1e9f;
-    Tween::Path(t, points, 1.f, {.type = PathType::CatmullRom, .lookAhead = 0.01f}).SetEase(Ease::Linear).OnUpdate([&] {
-        nearest = std::min(nearest, Vec3::Distance(t->position(), points[1]));
-    });
+    Tween::Path(t, points, 1.f, {.type = PathType::CatmullRom, .lookAhead = 0.01f})
+        .SetEase(Ease::Linear)
+        .OnUpdate([&] { nearest = std::min(nearest, Vec3::Distance(t->position(), points[1])); });
     Step(10);
     // Early on it heads for the first point, up and to the right.
     const Vector3 f = t->forward();
@@ -278,11 +286,20 @@ TEST_F(TweenKindsTest, ValueTweensOfEveryType) {
     Color color = Color::White();
     Vector2 anchored(0, 0);
     Quaternion q = Quat::Identity();
-    Tween::To<std::int64_t>(owner, [&] { return coins; }, [&](std::int64_t v) { coins = v; shown.push_back(v); },
-                            std::int64_t{5'000'000'000}, 1.f);
-    Tween::To(owner, [&] { return color; }, [&](Color c) { color = c; }, Color::Clear(), 0.5f).SetEase(Ease::Linear);
-    Tween::To(owner, [&] { return anchored; }, [&](Vector2 v) { anchored = v; }, Vector2(100, -50), 0.5f);
-    Tween::To(owner, [&] { return q; }, [&](Quaternion v) { q = v; }, Quat::Euler(0, 90, 0), 0.5f)
+    Tween::To<std::int64_t>(
+        owner, [&] { return coins; },
+        [&](std::int64_t v) {
+            coins = v;
+            shown.push_back(v);
+        },
+        std::int64_t{5'000'000'000}, 1.f);
+    Tween::To(
+        owner, [&] { return color; }, [&](Color c) { color = c; }, Color::Clear(), 0.5f)
+        .SetEase(Ease::Linear);
+    Tween::To(
+        owner, [&] { return anchored; }, [&](Vector2 v) { anchored = v; }, Vector2(100, -50), 0.5f);
+    Tween::To(
+        owner, [&] { return q; }, [&](Quaternion v) { q = v; }, Quat::Euler(0, 90, 0), 0.5f)
         .SetEase(Ease::Linear);
     Step(15);
     EXPECT_NEAR(color.a, 0.5f, 1e-4f);
@@ -304,7 +321,9 @@ TEST_F(TweenKindsTest, ValueTweensOfEveryType) {
 TEST_F(TweenKindsTest, IntTweenRoundsHalfToEven) {
     GameObject* owner = Owner();
     int v = 0;
-    Tween::To(owner, [&] { return v; }, [&](int x) { v = x; }, 5, 1.f).SetEase(Ease::Linear);
+    Tween::To(
+        owner, [&] { return v; }, [&](int x) { v = x; }, 5, 1.f)
+        .SetEase(Ease::Linear);
     Step(30);  // 2.5
     EXPECT_EQ(v, 2);
 }
@@ -315,7 +334,8 @@ TEST_F(TweenKindsTest, DelayedCallsOnRealTimeByDefaultOrOnGameTime) {
     int game = 0;
     Time::SetTimeScale(0.f);
     Tween::DelayedCall(owner, 0.5f, [&] { ++real; });
-    Tween::DelayedCall(owner, 0.5f, [&] { ++game; }, false);
+    Tween::DelayedCall(
+        owner, 0.5f, [&] { ++game; }, false);
     Step(29);
     EXPECT_EQ(real, 0);
     Step(1);
@@ -328,7 +348,8 @@ TEST_F(TweenKindsTest, DelayedCallsOnRealTimeByDefaultOrOnGameTime) {
 }
 
 TEST_F(TweenKindsTest, ValueTweenNeedsGetterAndSetter) {
-    TweenHandle h = Tween::To<float>(Owner(), nullptr, [](float) {}, 1.f, 1.f);
+    TweenHandle h = Tween::To<float>(
+        Owner(), nullptr, [](float) {}, 1.f, 1.f);
     EXPECT_FALSE(h.IsActive());
     EXPECT_TRUE(log().Contains(LogLevel::Error, "getter"));
 }

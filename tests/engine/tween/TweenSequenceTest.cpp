@@ -24,7 +24,9 @@ protected:
     std::vector<std::string> notes_;
 };
 
-TweenHandle LinearX(Transform* t, float x, float duration) { return Tween::MoveX(t, x, duration).SetEase(Ease::Linear); }
+TweenHandle LinearX(Transform* t, float x, float duration) {
+    return Tween::MoveX(t, x, duration).SetEase(Ease::Linear);
+}
 
 }  // namespace
 
@@ -78,8 +80,8 @@ TEST_F(TweenSequenceTest, CallbacksRunAtTheirTimeInTimelineOrder) {
         .OnStart([&] { Note("start"); })
         .OnComplete([&] { Note("done"); });
     Step(70);
-    EXPECT_EQ(notes_, (std::vector<std::string>{"start@1", "first@1", "quarter@15", "moved@30", "after move@30",
-                                                "done@60"}));
+    EXPECT_EQ(notes_, (std::vector<std::string>{"start@1", "first@1", "quarter@15", "moved@30",
+                                                "after move@30", "done@60"}));
 }
 
 TEST_F(TweenSequenceTest, EmptySequenceCompletesOnTheNextUpdate) {
@@ -110,7 +112,10 @@ TEST_F(TweenSequenceTest, RestartLoopsRewindTheChildrenAndRunTheCallbacksAgain) 
 }
 
 TEST_F(TweenSequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
-    Tween::Sequence(owner_).Append(LinearX(t_, 1.f, 0.5f)).Append(LinearX(t_, 3.f, 0.5f)).SetLoops(2, LoopType::Yoyo);
+    Tween::Sequence(owner_)
+        .Append(LinearX(t_, 1.f, 0.5f))
+        .Append(LinearX(t_, 3.f, 0.5f))
+        .SetLoops(2, LoopType::Yoyo);
     Step(75);  // 0.25 into the way back: the second move at its middle
     EXPECT_NEAR(t_->position().x, 2.f, 1e-4f);
     Step(30);  // 0.75 back: first move at its middle
@@ -135,7 +140,8 @@ TEST_F(TweenSequenceTest, NestedYoyoPulseGoesThereAndBackInsideTheSequence) {
 }
 
 TEST_F(TweenSequenceTest, NestedSequencesRunAsOneTween) {
-    TweenSequence inner = Tween::Sequence(owner_).Append(LinearX(t_, 1.f, 0.25f)).Append(LinearX(t_, 0.f, 0.25f));
+    TweenSequence inner =
+        Tween::Sequence(owner_).Append(LinearX(t_, 1.f, 0.25f)).Append(LinearX(t_, 0.f, 0.25f));
     Tween::Sequence(owner_).Append(inner).Append(LinearX(t_, 4.f, 0.5f));
     Step(15);
     EXPECT_NEAR(t_->position().x, 1.f, 1e-4f);
@@ -148,7 +154,8 @@ TEST_F(TweenSequenceTest, NestedSequencesRunAsOneTween) {
 TEST_F(TweenSequenceTest, OwnerDestroyedKillsTheSequenceAndItsChildrenSilently) {
     int calls = 0;
     TweenHandle child = LinearX(t_, 1.f, 0.5f).OnComplete([&] { ++calls; });
-    TweenSequence s = Tween::Sequence(owner_).Append(child).AppendCallback([&] { ++calls; }).OnKill([&] { ++calls; });
+    TweenSequence s =
+        Tween::Sequence(owner_).Append(child).AppendCallback([&] { ++calls; }).OnKill([&] { ++calls; });
     Step(10);
     Object::Destroy(owner_);
     Step(60);
@@ -161,10 +168,9 @@ TEST_F(TweenSequenceTest, OwnerDestroyedKillsTheSequenceAndItsChildrenSilently) 
 TEST_F(TweenSequenceTest, KillingAChildsTargetDropsTheChildAndTheSequenceGoesOn) {
     Transform* other = Make();
     int done = 0;
-    Tween::Sequence(owner_)
-        .Append(LinearX(t_, 1.f, 0.5f))
-        .Join(LinearX(other, 1.f, 0.5f))
-        .OnComplete([&] { ++done; });
+    Tween::Sequence(owner_).Append(LinearX(t_, 1.f, 0.5f)).Join(LinearX(other, 1.f, 0.5f)).OnComplete([&] {
+        ++done;
+    });
     Step(15);
     EXPECT_EQ(Tween::Kill(t_), 1);
     Object::Destroy(other->gameObject());

@@ -14,7 +14,8 @@ class TweenTimelineTest : public fifteen::testing::TweenFixture {
 protected:
     // A float value tween from 0 to 1 that records what it writes.
     TweenHandle Value01(float duration) {
-        return Tween::To(owner_, [this] { return value_; }, [this](float v) { value_ = v; }, 1.f, duration);
+        return Tween::To(
+            owner_, [this] { return value_; }, [this](float v) { value_ = v; }, 1.f, duration);
     }
     void SetUp() override {
         TweenFixture::SetUp();
@@ -35,7 +36,8 @@ public:
         if (started) return;
         started = true;
         startFrame = Time::frameCount();
-        Tween::DelayedCall(this, duration, [this] { completeFrame = Time::frameCount(); }, false);
+        Tween::DelayedCall(
+            this, duration, [this] { completeFrame = Time::frameCount(); }, false);
     }
 };
 
@@ -106,6 +108,22 @@ TEST_F(TweenTimelineTest, DelayHoldsTheStartValueAndStartCallback) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(TweenTimelineTest, RestartWaitsOutTheDelayAgainAtTheStartValue) {
+    int updates = 0;
+    TweenHandle h =
+        Value01(0.25f).SetEase(Ease::Linear).SetDelay(0.25f).SetAutoKill(false).OnUpdate([&] { ++updates; });
+    Step(30);
+    EXPECT_FLOAT_EQ(value_, 1.f);
+    h.Restart();
+    EXPECT_FLOAT_EQ(value_, 0.f);
+    updates = 0;
+    Step(14);
+    EXPECT_EQ(updates, 0);
+    Step(16);
+    EXPECT_GT(updates, 0);
+    EXPECT_FLOAT_EQ(value_, 1.f);
+}
+
 TEST_F(TweenTimelineTest, CallbacksRunInOrderAndAddUp) {
     std::vector<std::string> calls;
     Value01(2.f / 60.f)
@@ -117,8 +135,8 @@ TEST_F(TweenTimelineTest, CallbacksRunInOrderAndAddUp) {
         .OnComplete([&] { calls.push_back("complete2"); })
         .OnKill([&] { calls.push_back("kill"); });
     Step(6);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start", "update", "update", "step", "update", "update", "step",
-                                               "complete", "complete2", "kill"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "update", "update", "step", "update", "update",
+                                               "step", "complete", "complete2", "kill"}));
 }
 
 TEST_F(TweenTimelineTest, LoopTypes) {
@@ -130,14 +148,15 @@ TEST_F(TweenTimelineTest, LoopTypes) {
     };
     const Case cases[] = {
         {LoopType::Restart, 2, 0.5f, 1.f},
-        {LoopType::Yoyo, 2, 0.5f, 0.f},       // there and back once
+        {LoopType::Yoyo, 2, 0.5f, 0.f},  // there and back once
         {LoopType::Incremental, 2, 1.5f, 2.f},
         {LoopType::Yoyo, 3, 0.5f, 1.f},
     };
     for (const Case& c : cases) {
         value_ = 0.f;
         int steps = 0;
-        TweenHandle h = Value01(0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; });
+        TweenHandle h =
+            Value01(0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; });
         Step(45);
         EXPECT_NEAR(value_, c.afterHalfSecondLoop2, 1e-4f) << static_cast<int>(c.type);
         EXPECT_EQ(h.CompletedLoops(), 1);
@@ -159,9 +178,10 @@ TEST_F(TweenTimelineTest, YoyoGoesBackWithTheEaseMirrored) {
 TEST_F(TweenTimelineTest, EndlessLoopsRunUntilKilled) {
     int steps = 0;
     int completes = 0;
-    TweenHandle h = Value01(0.1f).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; }).OnComplete([&] {
-        ++completes;
-    });
+    TweenHandle h =
+        Value01(0.1f).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+            ++completes;
+        });
     StepSeconds(10.0);
     EXPECT_NEAR(steps, 100, 1);
     EXPECT_TRUE(h.IsPlaying());
@@ -246,10 +266,10 @@ TEST_F(TweenTimelineTest, KillById) {
 TEST_F(TweenTimelineTest, DiesWithItsTargetWithoutAnyCallback) {
     Transform* t = Make();
     int calls = 0;
-    TweenHandle h = Tween::MoveX(t, 5.f, 1.f)
-                        .OnUpdate([&] { ++calls; })
-                        .OnComplete([&] { ++calls; })
-                        .OnKill([&] { ++calls; });
+    TweenHandle h =
+        Tween::MoveX(t, 5.f, 1.f).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; }).OnKill([&] {
+            ++calls;
+        });
     Step(5);
     calls = 0;
     Object::Destroy(t->gameObject());
@@ -262,7 +282,9 @@ TEST_F(TweenTimelineTest, DiesWithItsTargetWithoutAnyCallback) {
 TEST_F(TweenTimelineTest, TargetDestroyedInsideItsOwnCallbackGetsNoFurtherCallback) {
     Transform* t = Make();
     int completes = 0;
-    Tween::MoveX(t, 5.f, 0.1f).OnUpdate([&] { Object::Destroy(t->gameObject()); }).OnComplete([&] { ++completes; });
+    Tween::MoveX(t, 5.f, 0.1f).OnUpdate([&] { Object::Destroy(t->gameObject()); }).OnComplete([&] {
+        ++completes;
+    });
     Step(20);
     EXPECT_EQ(completes, 0);
 }
@@ -310,6 +332,9 @@ TEST_F(TweenTimelineTest, PausePlayRestartGotoComplete) {
     h.Goto(0.75f);
     EXPECT_NEAR(value_, 0.75f, 1e-5f);
     EXPECT_NEAR(h.Elapsed(), 0.75f, 1e-5f);
+    EXPECT_FALSE(h.IsPlaying());
+    Step(5);
+    EXPECT_NEAR(value_, 0.75f, 1e-5f);
     h.Restart();
     EXPECT_FLOAT_EQ(value_, 0.f);
     Step(15);
@@ -324,7 +349,8 @@ TEST_F(TweenTimelineTest, PausePlayRestartGotoComplete) {
 
 TEST_F(TweenTimelineTest, CompletingAnEndlessTweenEndsItsCurrentLoop) {
     int completes = 0;
-    TweenHandle h = Value01(0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completes; });
+    TweenHandle h =
+        Value01(0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completes; });
     Step(40);  // on the way back
     h.Complete();
     EXPECT_FLOAT_EQ(value_, 0.f);
@@ -405,9 +431,10 @@ TEST_F(TweenTimelineTest, LaterTweenOnTheSamePropertyWritesLast) {
 TEST_F(TweenTimelineTest, ThrowingCallbackIsLoggedAndItsTweenKilled) {
     Transform* t = Make();
     int completes = 0;
-    TweenHandle bad = Tween::MoveX(t, 1.f, 0.5f).OnUpdate([] { throw std::runtime_error("boom"); }).OnComplete([&] {
-        ++completes;
-    });
+    TweenHandle bad =
+        Tween::MoveX(t, 1.f, 0.5f).OnUpdate([] { throw std::runtime_error("boom"); }).OnComplete([&] {
+            ++completes;
+        });
     Tween::MoveY(t, 1.f, 0.5f);
     Step(40);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "boom"));
