@@ -33,7 +33,7 @@ Material::Material(std::string name, const Color& baseColor) : name_(std::move(n
 
 Material::Material(const Material& other)
     : Object(),
-      renderMode(other.renderMode),
+      surface(other.surface),
       unlit(other.unlit),
       doubleSided(other.doubleSided),
       renderQueue(other.renderQueue),
@@ -49,7 +49,7 @@ std::shared_ptr<Material> Material::Instantiate(const Material& source) {
 
 std::shared_ptr<Material> Material::FlatTransparent(std::string name, const Color& c) {
     auto m = Create(std::move(name), c);
-    m->renderMode = RenderMode::Transparent;
+    m->surface = SurfaceType::Transparent;
     m->unlit = true;
     m->doubleSided = true;
     return m;

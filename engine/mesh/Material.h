@@ -12,7 +12,7 @@
 
 namespace engine {
 
-enum class RenderMode {
+enum class SurfaceType {
     Opaque,
     Transparent,  // alpha blended over what is behind, drawn after the opaque pass
 };
@@ -78,15 +78,15 @@ public:
     Color emission() const { return GetColor(kEmissionColor); }
     void SetEmission(const Color& c) { SetColor(kEmissionColor, c); }
 
-    RenderMode renderMode = RenderMode::Opaque;
-    // Flat colour, no light, no fog: view fans, markers, UI-like props.
+    SurfaceType surface = SurfaceType::Opaque;
+    // Flat colour, no light or shadow: view fans, markers, UI-like props.
     bool unlit = false;
     // Both sides drawn (thin sheets seen from either side).
     bool doubleSided = false;
     // Lower draws first within its pass; transparent ones are further sorted back to front.
     int renderQueue = 0;
 
-    bool transparent() const { return renderMode == RenderMode::Transparent; }
+    bool transparent() const { return surface == SurfaceType::Transparent; }
     // A ready-made flat, see-through, two-sided material.
     static std::shared_ptr<Material> FlatTransparent(std::string name, const Color& c);
 
