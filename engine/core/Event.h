@@ -37,6 +37,11 @@ public:
     Token Add(Fn fn) { return Push(std::move(fn), {}, false, nullptr, {}); }
     // Dies with owner.
     Token Add(const Object* owner, Fn fn) { return Push(std::move(fn), owner ? owner->id() : ObjectId{}, owner != nullptr, owner, {}); }
+    // Called before every listener added so far.
+    Token AddFirst(Fn fn) { return Push(std::move(fn), {}, false, nullptr, {}, true); }
+    Token AddFirst(const Object* owner, Fn fn) {
+        return Push(std::move(fn), owner ? owner->id() : ObjectId{}, owner != nullptr, owner, {}, true);
+    }
 
     template <class C>
     Token Add(C* obj, void (C::*member)(Args...)) {
@@ -131,9 +136,11 @@ private:
         return k;
     }
 
-    Token Push(Fn fn, ObjectId owner, bool hasOwner, const void* target, Key member) {
+    Token Push(Fn fn, ObjectId owner, bool hasOwner, const void* target, Key member, bool first = false) {
         const Token t = next_++;
-        listeners_.push_back(std::make_shared<Listener>(Listener{t, std::move(fn), owner, hasOwner, target, member}));
+        auto l = std::make_shared<Listener>(Listener{t, std::move(fn), owner, hasOwner, target, member});
+        if (first) listeners_.insert(listeners_.begin(), std::move(l));
+        else listeners_.push_back(std::move(l));
         return t;
     }
 

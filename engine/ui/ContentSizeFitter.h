@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Sizes its own element to what its content asks for (a layout group or a text on the same object),
+// keeping the anchors: the usual way to let a scroll view's content grow with its items.
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void SetLayout(int axis);
+};
+
+}  // namespace engine
