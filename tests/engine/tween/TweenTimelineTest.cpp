@@ -466,3 +466,15 @@ TEST_F(TweenTimelineTest, NoTargetMakesNoTween) {
     EXPECT_TRUE(log().Contains(LogLevel::Error, "target"));
     h.SetEase(Ease::Linear).OnComplete([] {}).Kill();  // inert
 }
+
+TEST_F(TweenTimelineTest, SceneSwitchEndsTheTweensOfItsObjects) {
+    Transform* t = Make();
+    int calls = 0;
+    TweenHandle move = Tween::MoveX(t, 1.f, 1.f).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; });
+    TweenHandle call = Tween::DelayedCall(t, 0.5f, [&] { ++calls; });
+    LoadScene([](Scene&) {});
+    Step(120);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(call.IsActive());
+    EXPECT_EQ(calls, 0);
+}
