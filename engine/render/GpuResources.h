@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/GpuMeshCache.h"
+#include "engine/render/GpuTextureCache.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteTextures.h"
+#include "engine/render/StreamBuffer.h"
+#include "engine/render/TextTextureCache.h"
+
+namespace engine {
+
+// Everything the renderer keeps on the GPU, shared by the world and UI passes.
+struct GpuResources {
+    GpuMeshCache meshes;
+    GpuTextureCache textures;
+    TextTextureCache text{TextRasterizer::Shared()};
+    // Cameras' render textures by name.
+    std::map<std::string, RenderTarget> targets;
+    StreamBuffer stream;
+    // CPU images of sprites and image files; their GL copies live in `textures`.
+    SpriteTextures sprites;
+
+    void Release() {
+        sprites.Clear();
+        meshes.Release();
+        textures.Release();
+        text.Release();
+        targets.clear();
+        stream.Release();
+    }
+};
+
+}  // namespace engine

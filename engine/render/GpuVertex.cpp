@@ -1,0 +1,26 @@
+#include "engine/render/GpuVertex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace engine::gpu {
+
+void DescribeVertexLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, px)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, nx)));
+    glEnableVertexAttribArray(kUv);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, u)));
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(GpuVertex, r)));
+    glEnableVertexAttribArray(kBone);
+    glVertexAttribPointer(kBone, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, bone)));
+}
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+}  // namespace engine::gpu

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/MathTypes.h"
+#include "engine/render/GpuVertex.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/ShadowMap.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class Material;
+class ParticleSystem;
+class Renderer;
+class Texture;
+struct GpuResources;
+
+// What the world passes draw in one frame, gathered once for all cameras.
+struct WorldFrame {
+    std::vector<Renderer*> renderers;
+    std::vector<ParticleSystem*> particles;
+    const Light* light = nullptr;
+};
+
+// Draws the world as one camera sees it: shadow map, opaque meshes front to back by state,
+// then see-through meshes, ribbons, particles and 3D text back to front.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(GpuResources& gpu);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    bool Init();
+    void Release();
+    // Into the bound target; targetFramebuffer is rebound after the shadow pass.
+    void Draw(const Camera& camera, const WorldFrame& world, unsigned targetFramebuffer, int targetWidth, int targetHeight);
+
+    struct Stats {
+        int drawCalls = 0;
+        int shadowDrawCalls = 0;
+        int culled = 0;
+    };
+    const Stats& stats() const { return stats_; }
+    void ResetStats() { stats_ = {}; }
+
+    int shadowMapSize = 2048;
+
+private:
+    struct Item;
+    struct Uniforms;
+    void Collect(const Camera& camera, const WorldFrame& world);
+    void AddMesh(const Renderer& r, float distance);
+    void AddStrip(const Renderer& r, const Vector3& eye, float distance);
+    void AddSprite(const Renderer& r, float distance);
+    void AddDebugLines(const Camera& camera);
+    // A camera-facing ribbon through the points into the stream; returns the first index.
+    std::size_t Ribbon(const std::vector<Vector3>& pts, const Vector3& eye, float startWidth, float endWidth,
+                       const Color& startColor, const Color& endColor);
+    void AddText(const Renderer& r, float distance);
+    void AddParticles(const ParticleSystem& p, const Vector3& camRight, const Vector3& camUp, float distance);
+    void ShadowPass(const Camera& camera, const WorldFrame& world);
+    void DrawItem(const Item& item);
+    void SetMaterial(const Item& item);
+
+    GpuResources& gpu_;
+    ShaderProgram lit_;
+    ShaderProgram depth_;
+    std::unique_ptr<Uniforms> u_;
+    ShadowMap shadow_;
+    GLuint noShadow_ = 0;
+    bool shadowsOn_ = false;
+    std::shared_ptr<Texture> particleTexture_;
+    std::vector<Item> opaque_;
+    std::vector<Item> transparent_;
+    std::vector<GpuVertex> streamVerts_;
+    std::vector<std::uint32_t> streamIdx_;
+    Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/render/Shaders.h"
+
+namespace engine::shaders {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aBone;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uView;
+uniform bool uSkinned;
+uniform mat4 uBones[64];
+uniform vec4 uUvST;
+uniform mat4 uShadowMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+out float vDistance;
+void main() {
+    mat4 model = uSkinned ? uBones[int(aBone + 0.5)] : uModel;
+    vec4 world = model * vec4(aPos, 1.0);
+    vNormal = uSkinned ? mat3(model) * aNormal : uNormalMatrix * aNormal;
+    vUv = aUv * uUvST.xy + uUvST.zw;
+    vColor = aColor;
+    vShadow = uShadowMatrix * world;
+    vDistance = length((uView * world).xyz);
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow;
+in float vDistance;
+out vec4 fragColor;
+uniform vec4 uBaseColor;
+uniform sampler2D uBaseMap;
+uniform vec3 uEmission;
+uniform bool uUnlit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform bool uFog;
+uniform vec4 uFogParams;
+uniform vec3 uFogColor;
+uniform bool uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+
+float Lit(vec3 n, float ndl) {
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Slope-scaled bias against acne on faces turned away from the light.
+    float bias = 0.0015 + 0.004 * (1.0 - clamp(ndl, 0.0, 1.0));
+    float s = 0.0;
+    s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z - bias));
+    s += texture(uShadowMap, vec3(p.xy + vec2( 0.75, -0.75) * uShadowTexel, p.z - bias));
+    s += texture(uShadowMap, vec3(p.xy + vec2(-0.75,  0.75) * uShadowTexel, p.z - bias));
+    s += texture(uShadowMap, vec3(p.xy + vec2( 0.75,  0.75) * uShadowTexel, p.z - bias));
+    return 1.0 - uShadowStrength * (1.0 - s * 0.25);
+}
+
+void main() {
+    vec4 base = uBaseColor * texture(uBaseMap, vUv) * vColor;
+    vec3 c = base.rgb;
+    if (!uUnlit) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float ndl = dot(n, -uLightDir);
+        // A wrapped terminator keeps the shaded side soft rather than black.
+        float diffuse = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
+        float light = uShadows ? Lit(n, ndl) : 1.0;
+        vec3 ambient = uAmbient * (0.85 + 0.15 * n.y);
+        c = base.rgb * (ambient + uLightColor * diffuse * light);
+    }
+    c += uEmission;
+    if (uFog) {
+        float f = uFogParams.w < 0.5 ? clamp((uFogParams.y - vDistance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0)
+                                     : exp(-uFogParams.z * vDistance);
+        c = mix(uFogColor, c, f);
+    }
+    fragColor = vec4(c, base.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in float aBone;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform bool uSkinned;
+uniform mat4 uBones[64];
+void main() {
+    mat4 model = uSkinned ? uBones[int(aBone + 0.5)] : uModel;
+    gl_Position = uViewProj * model * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform float uAlphaClip;
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    // Mask shapes write the stencil only where they are drawn.
+    if (c.a < uAlphaClip) discard;
+    fragColor = c;
+}
+)";
+
+const char* const kBlitVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kBlitFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() {
+    fragColor = vec4(texture(uTexture, vUv).rgb, 1.0);
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine::shaders {
+
+// The world: lambert with a soft terminator, ambient, one directional light with soft shadows,
+// fog, emission; unlit when asked. Rigid skinning through a bone palette.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+// Depth only, for the shadow map.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+// UI: positions through one projection (screen pixels, or a camera for world-space canvases), texture times vertex colour.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+// Copies a texture to the screen.
+extern const char* const kBlitVertex;
+extern const char* const kBlitFragment;
+
+}  // namespace engine::shaders
