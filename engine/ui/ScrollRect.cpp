@@ -91,7 +91,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {0, 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     const RectTransform* v = view();
     if (!isActiveAndEnabled() || !content || !v) return;
-    if (!v->ScreenPointToLocalPoint(e.position, pointerStart_)) return;
+    // From where the finger went down, so the content stays under it.
+    if (!v->ScreenPointToLocalPoint(e.pressPosition, pointerStart_)) return;
     contentStart_ = content->anchoredPosition();
     dragging_ = true;
 }
