@@ -98,8 +98,9 @@ TweenRecord* TweenManager::Resolve(TweenId id) {
     return i == npos ? nullptr : &records_[i];
 }
 
-bool TweenManager::TargetsAlive(const TweenRecord& r) const {
-    return ObjectRegistry::Resolve(r.target) && (r.link.IsNull() || ObjectRegistry::Resolve(r.link));
+Object* TweenManager::LiveTarget(const TweenRecord& r) {
+    Object* target = ObjectRegistry::Resolve(r.target);
+    return (r.link.IsNull() || ObjectRegistry::Resolve(r.link)) ? target : nullptr;
 }
 
 // Also checks the sequences around a nested tween; kills what has lost its target.
@@ -149,7 +150,8 @@ void TweenManager::OnUpdate(float /*dt*/) {
     for (std::size_t i = 0; i < n; ++i) {
         TweenRecord& r = records_[i];
         if (!r.live || r.nested() || r.paused || r.completed) continue;
-        if (!TargetsAlive(r)) {
+        Object* target = LiveTarget(r);
+        if (!target) {
             KillAt(i, false);
             continue;
         }
@@ -163,7 +165,7 @@ void TweenManager::OnUpdate(float /*dt*/) {
             const double loopStart = r.duration * r.completedLoops;
             if (elapsed >= loopStart && elapsed + kEps < loopStart + r.duration) {
                 r.time += dt;
-                if (ApplyValue(i, r.completedLoops, (elapsed - loopStart) / r.duration) &&
+                if (ApplyValueTo(i, *target, r.completedLoops, (elapsed - loopStart) / r.duration) &&
                     records_[i].callbacks)
                     Fire(i, TweenEvent::Update);
                 continue;
@@ -211,18 +213,22 @@ bool TweenManager::Startup(std::size_t index) {
 }
 
 bool TweenManager::ApplyValue(std::size_t index, int cycle, double u) {
-    TweenRecord& r = records_[index];
-    if (!r.driver) return true;
-    Object* target = ObjectRegistry::Resolve(r.target);
+    if (!records_[index].driver) return true;
+    Object* target = ObjectRegistry::Resolve(records_[index].target);
     if (!target) {
         KillAt(index, false);
         return false;
     }
+    return ApplyValueTo(index, *target, cycle, u);
+}
+
+bool TweenManager::ApplyValueTo(std::size_t index, Object& target, int cycle, double u) {
+    TweenRecord& r = records_[index];
     const bool backwards = r.loopType == LoopType::Yoyo && cycle % 2 == 1;
     const float e = EaseAt(r, backwards ? 1.0 - u : u);
     const int increments = r.loopType == LoopType::Incremental ? cycle : 0;
     try {
-        r.driver->Apply(*target, e, increments);
+        r.driver->Apply(target, e, increments);
     } catch (const std::exception& ex) {
         Fail(index, "update", ex.what());
         return false;

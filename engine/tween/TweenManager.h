@@ -74,12 +74,15 @@ private:
     double ClockFor(const TweenRecord& r) const;
 
     std::size_t NewRecord(const Object* target);
-    bool TargetsAlive(const TweenRecord& r) const;
+    // The target, or null when it or the link is gone.
+    static Object* LiveTarget(const TweenRecord& r);
+    bool TargetsAlive(const TweenRecord& r) const { return LiveTarget(r) != nullptr; }
     bool ChainAlive(std::size_t index);
 
     void Advance(std::size_t index, double newTime, bool fire);
     bool Startup(std::size_t index);
     bool ApplyValue(std::size_t index, int cycle, double u);
+    bool ApplyValueTo(std::size_t index, Object& target, int cycle, double u);
     bool AdvanceSequence(std::size_t index, int fromLoops, int toLoops, int cycle, double u, bool done,
                          bool fire);
     bool DriveSequence(std::size_t index, double position, bool fire);
