@@ -28,6 +28,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // A copied camera starts as if it had never shown a virtual camera.
+    void OnCloned() override {
+        active_.Reset();
+        everLive_ = blending_ = false;
+    }
+
 private:
     CameraPose CurrentPose() const;
     void Apply(const CameraPose& pose);

@@ -38,6 +38,12 @@ public:
     void OnPointerUp(PointerEventData& e) override;
     void OnDisable() override;
 
+protected:
+    void OnCloned() override {
+        pointerId_ = -1;
+        input_ = {0, 0};
+    }
+
 private:
     RectTransform* base() const;
     void Follow(Vector2 screenPoint);

@@ -115,6 +115,12 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnCloned() {
+    dragging_ = false;
+    velocity_ = {0, 0};
+    hasPrev_ = false;
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {0, 0};

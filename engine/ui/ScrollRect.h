@@ -50,6 +50,10 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
+protected:
+    // A copy starts at rest, whatever the original was doing.
+    void OnCloned() override;
+
 private:
     RectTransform* view() const;
     // Content and view boxes in the viewport's local space.

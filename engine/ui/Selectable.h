@@ -56,6 +56,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    void OnCloned() override { pressed_ = hovered_ = false; }
+
 private:
     bool interactable_ = true;
     bool pressed_ = false;

@@ -211,3 +211,29 @@ TEST_F(EventSystemTest, AnyTouchOverUiIsFoundTouchByTouch) {
     TouchDown({50, 50}, 1);
     EXPECT_TRUE(EventSystem::current().IsAnyTouchOverUI());
 }
+
+TEST_F(EventSystemTest, WorldSpaceCanvasesAreTouchedThroughTheirCamera) {
+    auto* camObject = GameObject::Create("camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    Camera* cam = camObject->AddComponent<Camera>();
+    auto* board = RectTransform::Create("board");
+    board->SetSizeDelta({10, 10});
+    auto* canvas = board->gameObject()->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::WorldSpace;
+    int clicks = 0;
+    Button* button = ButtonAt("button", board, {5, 5}, {4, 4}, &clicks);
+    button->GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
+
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    const Vector3 aside = cam->WorldToScreenPoint({3, 0, 0});
+    Tap(Vector2(aside));
+    EXPECT_EQ(clicks, 1);
+    const Vector3 edge = cam->WorldToScreenPoint({1.9f, 1.9f, 0});
+    Tap(Vector2(edge));
+    EXPECT_EQ(clicks, 2);
+    // Seen from behind the board, nothing in front of the camera is hit.
+    camObject->transform()->SetPosition({0, 0, 10});
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 2);
+}

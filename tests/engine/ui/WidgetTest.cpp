@@ -225,3 +225,23 @@ TEST_F(WidgetTest, SpritesAreBuiltInRegisteredByNameOrFoundAsFiles) {
     image->SetNativeSize();
     EXPECT_EQ(image->rectTransform()->rect().size(), (Vector2{300, 120}));
 }
+
+TEST_F(WidgetTest, AnInstantiatedPanelKeepsItsLayoutAndTakesItsOwnClicks) {
+    Canvas* canvas = Canvas::Create("canvas");
+    auto* cell = Box("cell", canvas, {0, 0}, {0, 0}, {200, 200}, {300, 300});
+    int originalClicks = 0;
+    Button* original = ButtonAt("button", cell, {100, 100}, {100, 100}, &originalClicks);
+    auto* copy = Object::Instantiate(*cell->gameObject(), canvas->transform());
+    auto* copyRect = copy->GetComponent<RectTransform>();
+    copyRect->SetAnchoredPosition({700, 300});
+    Button* copied = copy->GetComponentInChildren<Button>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied, original);
+    EXPECT_EQ(copied->onClick.Count(), 0u);  // listeners belong to whoever subscribed them
+    int copyClicks = 0;
+    copied->onClick.Add([&] { ++copyClicks; });
+    Tap({700, 300});
+    EXPECT_EQ(copyClicks, 1);
+    EXPECT_EQ(originalClicks, 0);
+    EXPECT_EQ(copied->GetComponent<RectTransform>()->rect().size(), (Vector2{100, 100}));
+}
