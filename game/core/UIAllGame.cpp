@@ -1,7 +1,7 @@
 #include "game/core/UIAllGame.h"
 
-#include <algorithm>
 
+#include "engine/ui/UiTweens.h"
 #include "game/core/EventManager.h"
 
 void UIAllGame::OnEnable() {
@@ -39,9 +39,12 @@ void UIAllGame::LoadScene(int id) {
 }
 
 engine::Routine UIAllGame::IELoadScene(int id) {
-    if (auto* image = _loadingScene.get()) image->SetActive(true);
-    SetAlpha(0);
-    _fade = StartCoroutine(Fade(1));
+    _fade.Kill();
+    if (engine::Image* image = _loadingScene.get()) {
+        image->gameObject()->SetActive(true);
+        image->SetAlpha(0);
+        _fade = engine::Tween::Fade(image, 1, kFadeSeconds);
+    }
     co_await engine::Wait::Seconds(kFadeSeconds);
 
     async = engine::SceneManager::LoadSceneAsync(id);
@@ -69,21 +72,11 @@ engine::Routine UIAllGame::IELoadScene(int id) {
 }
 
 void UIAllGame::DoEndFade() {
-    StopCoroutine(_fade);
-    _fade = StartCoroutine(Fade(0));
+    _fade.Kill();
+    engine::Image* image = _loadingScene.get();
+    if (!image) return;
+    engine::Ref<engine::Image> fading = image;
+    _fade = engine::Tween::Fade(image, 0, kFadeSeconds).OnComplete([fading] {
+        if (engine::Image* done = fading.get()) done->gameObject()->SetActive(false);
+    });
 }
-
-engine::Routine UIAllGame::Fade(float to) {
-    const float from = _alpha;
-    float t = 0;
-    while (t < kFadeSeconds) {
-        co_await engine::Wait::NextFrame();
-        t += engine::Time::deltaTime();
-        SetAlpha(from + (to - from) * std::min(1.f, t / kFadeSeconds));
-    }
-    SetAlpha(to);
-    if (to <= 0)
-        if (auto* image = _loadingScene.get()) image->SetActive(false);
-}
-
-void UIAllGame::SetAlpha(float alpha) { _alpha = alpha; }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/Image.h"
 #include "game/core/Singleton.h"
 
 // The persistent overlay behind which every scene switch happens: it fades a full-screen image in,
@@ -18,8 +20,8 @@ public:
 
     // The next switch holds 1 s longer, once.
     bool isLoading = false;
-    // Set in the scene: the full-screen fade image and the full-screen touch blocker.
-    engine::Ref<engine::GameObject> _loadingScene;
+    // Set in the scene: the full-screen fade image and the full-screen touch blocker (active: blocked).
+    engine::Ref<engine::Image> _loadingScene;
     engine::Ref<engine::GameObject> _preventTouchUI;
     std::shared_ptr<engine::AsyncOperation> async;
 
@@ -30,18 +32,13 @@ public:
     void OnLoadingLoadScene(bool isLoad);
 
     bool switching() const { return _switching; }
-    // Alpha of the fade image.
-    float fadeAlpha() const { return _alpha; }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     engine::Routine IELoadScene(int id);
-    engine::Routine Fade(float to);
-    void SetAlpha(float alpha);
 
     bool _switching = false;
-    float _alpha = 0;
-    engine::RoutineHandle _fade;
+    engine::TweenHandle _fade;
 };

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LoadingControl.h"
@@ -14,15 +16,23 @@ std::shared_ptr<engine::AudioClip> LoadingMusic() {
     return clip;
 }
 
-UIAllGame* CreateOverlay(engine::Scene& scene) {
-    auto* root = engine::GameObject::Create("UIAllGame", scene);
-    auto* overlay = root->AddComponent<UIAllGame>();
-    auto* image = engine::GameObject::Create("LoadingScene", root->transform());
-    image->SetActive(false);
-    auto* blocker = engine::GameObject::Create("PreventTouchUI", root->transform());
-    blocker->SetActive(false);
-    overlay->_loadingScene = image;
-    overlay->_preventTouchUI = blocker;
+// Above every scene's canvases.
+constexpr int kOverlaySortingOrder = 1000;
+
+engine::Image* FullScreenImage(const char* name, const engine::Component* parent, engine::Color color) {
+    auto* rect = engine::RectTransform::Create(name, parent);
+    rect->Stretch();
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->color = color;
+    rect->gameObject()->SetActive(false);
+    return image;
+}
+
+UIAllGame* CreateOverlay() {
+    auto* canvas = engine::Canvas::Create("UIAllGame", kOverlaySortingOrder);
+    auto* overlay = canvas->gameObject()->AddComponent<UIAllGame>();
+    overlay->_loadingScene = FullScreenImage("LoadingScene", canvas, engine::Color::Black());
+    overlay->_preventTouchUI = FullScreenImage("PreventTouchUI", canvas, engine::Color(0, 0, 0, 0))->gameObject();
     return overlay;
 }
 
@@ -33,7 +43,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     engine::GameObject::Create("DataManager", scene)->AddComponent<DataManager>();
     engine::GameObject::Create("GameConfig", scene)->AddComponent<GameConfig>()->_gameSceneIDs =
         GameConfig::DefaultLevelList();
-    CreateOverlay(scene);
+    CreateOverlay();
 
     auto* loading = engine::GameObject::Create("LoadingControl", scene);
     auto* music = loading->AddComponent<engine::AudioSource>();

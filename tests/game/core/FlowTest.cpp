@@ -37,7 +37,7 @@ protected:
         UIAllGame* overlay = UIAllGame::I();
         ASSERT_NE(overlay, nullptr);
         EXPECT_FALSE(overlay->_preventTouchUI->activeSelf());
-        EXPECT_FALSE(overlay->_loadingScene->activeSelf());
+        EXPECT_FALSE(overlay->_loadingScene->gameObject()->activeSelf());
         EXPECT_FALSE(overlay->switching());
     }
     int AppOpenRequests() const { return static_cast<int>(std::count(calls->calls.begin(), calls->calls.end(), "ShowAOA(false)")); }
@@ -53,7 +53,8 @@ TEST_F(FlowTest, LoadingSceneWaitsAsksForTheAppOpenAdAndHoldsTheFirstSwitch) {
     StepSeconds(1.45);  // 7.05 s: 6 s of waits, the fade in and most of the first-load hold
     EXPECT_EQ(ActiveIndex(), kLoadingSceneIndex);
     EXPECT_TRUE(UIAllGame::I()->_preventTouchUI->activeSelf());
-    EXPECT_TRUE(UIAllGame::I()->_loadingScene->activeSelf());
+    EXPECT_TRUE(UIAllGame::I()->_loadingScene->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(UIAllGame::I()->_loadingScene->alpha(), 1.f);
     RunUntilScene(2, 0.5);
     Step();
     EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::Lobby);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/data/Json.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/SOVoidEvent.h"
 #include "tests/game/core/CoreFixture.h"
 
@@ -231,8 +233,11 @@ TEST_F(GameMasterTest, LevelTrackingCountsWholeRounds) {
 
 TEST_F(GameMasterTest, LoadGameBlocksTouchesAtOnceAndSwitchesLater) {
     BootInto({2, 3, 4}, 1);
+    const engine::Vector2 centre(engine::Screen::width() / 2.f, engine::Screen::height() / 2.f);
+    EXPECT_FALSE(engine::EventSystem::current().IsPointerOverUI(centre));
     Master()->LoadGame(0);
     EXPECT_TRUE(UIAllGame::I()->_preventTouchUI->activeSelf());
+    EXPECT_TRUE(engine::EventSystem::current().IsPointerOverUI(centre));
     EXPECT_FALSE(UIAllGame::I()->switching());
     Step();
     EXPECT_TRUE(UIAllGame::I()->switching());
