@@ -1,0 +1,55 @@
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/Scenario.h"
+#include "tests/support/EngineFixture.h"
+
+namespace fifteen::testing {
+namespace {
+
+class ScenarioTest : public EngineFixture {};
+
+TEST_F(ScenarioTest, KnownEntriesApplyAndBadOnesAreLoggedAndSkipped) {
+    auto& s = platform::Scenario::Current();
+    s.Apply(nlohmann::json::parse(R"({
+        "firebase": {"status": "UnavailableUpdating", "latency": -1},
+        "remote_config": {"fetch": "throttled", "fetch_latency": 2, "colour": "blue"},
+        "attribution": {"media_source": "googleadwords_int", "callbacks": 2.5},
+        "max": {"density": 3, "interstitial": {"fills": [false, true], "show": "sometimes", "ad_seconds": 7},
+                "rewarded": {"shows": ["closed_early", "complete"], "reward_order": "hidden_then_reward"}},
+        "app_events": {"covers": [{"at": 1, "seconds": 2}, {"at": "later"}]},
+        "weather": {}
+    })"));
+    EXPECT_EQ(s.firebase.status, platform::DependencyStatus::UnavailableUpdating);
+    EXPECT_DOUBLE_EQ(s.firebase.latency, 0.2);
+    EXPECT_EQ(s.remoteConfig.fetch, platform::FetchOutcome::Throttled);
+    EXPECT_DOUBLE_EQ(s.remoteConfig.fetchLatency, 2);
+    EXPECT_EQ(s.attribution.mediaSource, "googleadwords_int");
+    EXPECT_EQ(s.attribution.callbacks, 1);
+    EXPECT_FLOAT_EQ(s.max.density, 3);
+    EXPECT_EQ(s.max.interstitial.fills, (std::vector<bool>{false, true}));
+    EXPECT_EQ(s.max.interstitial.show, platform::ShowOutcome::Complete);
+    EXPECT_DOUBLE_EQ(s.max.interstitial.adSeconds, 7);
+    EXPECT_EQ(s.max.rewarded.shows,
+              (std::vector<platform::ShowOutcome>{platform::ShowOutcome::ClosedEarly, platform::ShowOutcome::Complete}));
+    EXPECT_EQ(s.max.rewarded.rewardOrder, platform::RewardOrder::HiddenThenReward);
+    ASSERT_EQ(s.appEvents.covers.size(), 1u);
+    for (const char* bad : {"firebase.latency", "remote_config.colour", "attribution.callbacks",
+                            "max.interstitial.show", "app_events.covers", "scenario.weather"})
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, bad)) << bad;
+}
+
+TEST_F(ScenarioTest, AFileThatIsNotAJsonObjectLeavesTheDefaults) {
+    const auto file = std::filesystem::temp_directory_path() / ("fifteen-scenario-" + std::to_string(::getpid()) + ".json");
+    for (const char* text : {"[1, 2]", "{broken", ""}) {
+        std::ofstream(file) << text;
+        EXPECT_FALSE(platform::Scenario::Current().LoadFile(file)) << text;
+    }
+    std::filesystem::remove(file);
+    EXPECT_FALSE(platform::Scenario::Current().LoadFile(file));
+    EXPECT_EQ(platform::Scenario::Current().remoteConfig.fetch, platform::FetchOutcome::Success);
+    EXPECT_EQ(log().CountLevel(engine::LogLevel::Error), 4);
+}
+
+}  // namespace
+}  // namespace fifteen::testing

@@ -1,0 +1,111 @@
+#include "platform/Dispatcher.h"
+#include "platform/Journal.h"
+#include "platform/MaxSdk.h"
+#include "platform/RemoteConfig.h"
+#include "platform/Secrets.h"
+#include "tests/support/EngineFixture.h"
+
+namespace fifteen::testing {
+namespace {
+
+class StandInsTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        platform::Journal::Clear();
+        platform::Secrets::Clear();
+    }
+    void TearDown() override {
+        platform::Secrets::Clear();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(StandInsTest, CallbacksComeLaterInPostingOrderAndDieWithTheirOwner) {
+    auto& d = platform::Dispatcher::Get();
+    std::vector<int> order;
+    auto* owner = engine::GameObject::Create("Owner");
+    d.Post(0.1, [&] { order.push_back(2); });
+    d.Post(0, [&] { order.push_back(1); });
+    d.Post(0.1, [&] { order.push_back(3); });
+    d.Post(0, [&] { order.push_back(99); }, owner);
+    engine::Object::DestroyImmediate(owner);
+    d.Post(0, [&] { d.Post(0, [&] { order.push_back(4); }); });
+    EXPECT_TRUE(order.empty());
+    Step();
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    StepSeconds(0.2);
+    EXPECT_EQ(order, (std::vector<int>{1, 4, 2, 3}));
+}
+
+TEST_F(StandInsTest, RemoteValuesReadInTheirTypeOnlyOnceActivated) {
+    auto& rc = platform::RemoteConfig::Get();
+    rc.SetDefaultsAsync({{"on", true}, {"count", std::int64_t{3}}});
+    rc.SetServerValues(nlohmann::json{{"count", "12"}, {"list", nlohmann::json::array({1, 2})}, {"gone", nullptr}});
+    bool fetched = false, activated = false;
+    rc.FetchAsync(0, [&](platform::TaskStatus t) { fetched = t == platform::TaskStatus::Completed; });
+    StepSeconds(1);
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(rc.GetValue("count").LongValue(), 3);
+    rc.ActivateAsync([&](bool changed) { activated = changed; });
+    StepSeconds(1);
+    ASSERT_TRUE(activated);
+    EXPECT_EQ(rc.GetValue("count").LongValue(), 12);
+    EXPECT_EQ(rc.GetValue("list").StringValue(), "[1,2]");
+    EXPECT_EQ(rc.GetValue("on").BooleanValue(), true);
+    EXPECT_FALSE(rc.GetValue("list").LongValue().has_value());
+    EXPECT_FALSE(rc.GetValue("list").BooleanValue().has_value());
+    EXPECT_EQ(rc.GetValue("unknown").source(), platform::ValueSource::Static);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "gone has no value"));
+}
+
+TEST_F(StandInsTest, AdsFillAsScriptedAndTheJournalMasksUnits) {
+    platform::Secrets::Register("unit-secret-1234");
+    auto& script = platform::Scenario::Current().max.interstitial;
+    script.fills = {false, true};
+    auto& max = platform::MaxSdk::Get();
+    int loaded = 0, failed = 0;
+    max.interstitial.loaded.Add([&](const std::string&, const platform::AdInfo&) { ++loaded; });
+    max.interstitial.loadFailed.Add([&](const std::string&, const platform::ErrorInfo&) { ++failed; });
+    max.InitializeSdk();
+    StepSeconds(0.5);
+    ASSERT_TRUE(max.IsInitialized());
+    max.LoadInterstitial("unit-secret-1234");
+    StepSeconds(1);
+    max.LoadInterstitial("unit-secret-1234");
+    StepSeconds(1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(max.IsInterstitialReady("unit-secret-1234"));
+    EXPECT_EQ(platform::Journal::Dump().find("unit-secret-1234"), std::string::npos);
+    EXPECT_EQ(platform::Journal::Find("max", "LoadInterstitial").front()->detail["unit"], "****");
+}
+
+TEST_F(StandInsTest, ARewardedPlaceholderPaysOnlyWhenItRunsToItsEnd) {
+    auto& script = platform::Scenario::Current().max.rewarded;
+    script.shows = {platform::ShowOutcome::ClosedEarly, platform::ShowOutcome::Complete};
+    auto& max = platform::MaxSdk::Get();
+    int rewards = 0, hidden = 0;
+    max.rewarded.receivedReward.Add([&](const std::string&, const platform::Reward&, const platform::AdInfo&) { ++rewards; });
+    max.rewarded.hidden.Add([&](const std::string&, const platform::AdInfo&) { ++hidden; });
+    max.InitializeSdk();
+    StepSeconds(0.5);
+    for (int i = 0; i < 2; ++i) {
+        max.LoadRewardedAd("unit");
+        StepSeconds(1);
+        max.ShowRewardedAd("unit");
+        Step();
+        ASSERT_TRUE(max.placeholder().has_value());
+        EXPECT_EQ(max.placeholder()->format, "REWARDED");
+        StepSeconds(6);
+        EXPECT_FALSE(max.placeholder().has_value());
+    }
+    EXPECT_EQ(hidden, 2);
+    EXPECT_EQ(rewards, 1);
+    // Nothing pumps the device here, so the app was never paused.
+    EXPECT_EQ(platform::Journal::Count("app", "Pause"), 0);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "nothing pumps the device"));
+}
+
+}  // namespace
+}  // namespace fifteen::testing
