@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -17,8 +19,13 @@ struct Collision;
 class Behaviour : public Component {
 public:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other) {}
+    Behaviour(const Behaviour& other) : Component(other), phases_(other.phases_) {}
     ~Behaviour() override = default;
+
+    // The frame-loop passes a behaviour type takes part in: those whose call it overrides.
+    static constexpr std::uint8_t kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4;
+    template <class T>
+    static constexpr std::uint8_t PhasesOf();
 
     virtual void Start() {}
     virtual void FixedUpdate() {}
@@ -54,16 +61,36 @@ public:
     bool IsInvoking() const;
 
     bool started() const { return started_; }
+    // The passes that call this behaviour now: none before Start, while disabled or once destroyed.
+    std::uint8_t activePhases() const { return started_ && isActiveAndEnabled() && !pendingDestroyed() ? phases_ : 0; }
 
 private:
     friend class Lifecycle;
     friend class Scene;
     friend class Engine;
     friend class GameObject;
+    std::uint8_t phases_ = kFixedPhase | kUpdatePhase | kLatePhase;
     bool started_ = false;
     bool startQueued_ = false;
     Scene* updateScene_ = nullptr;
     int updateSlot_ = -1;
 };
+
+namespace detail {
+// True when T inherits the call from Behaviour itself. An override that cannot be named from here
+// (private or protected) counts as an override.
+template <class T>
+concept InheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; };
+template <class T>
+concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; };
+template <class T>
+concept InheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; };
+}  // namespace detail
+
+template <class T>
+constexpr std::uint8_t Behaviour::PhasesOf() {
+    return (detail::InheritsFixedUpdate<T> ? 0 : kFixedPhase) | (detail::InheritsUpdate<T> ? 0 : kUpdatePhase) |
+           (detail::InheritsLateUpdate<T> ? 0 : kLatePhase);
+}
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ public:
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
+
+    // Components come from size-class pools, so that the frame loop walks memory that lies together.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;

@@ -62,14 +62,17 @@ void Engine::AddSystem(EngineSystem* system) {
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
 template <class F>
-void Engine::ForEachBehaviour(F&& fn) {
+void Engine::ForEachBehaviour(std::uint8_t phase, F&& fn) {
+    Lifecycle::CallbackScope scope;
     for (Scene* scene : SceneManager::AllScenes()) {
+        // While a scene is iterated its list neither grows nor moves: newcomers wait in added_,
+        // leavers leave a hole.
         ++scene->iterating_;
-        auto& list = scene->behaviours_;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            Behaviour* b = list[i];
-            if (b && b->started_ && b->enableCalled_ && !b->pendingDestroy_) fn(*b);
-        }
+        Behaviour* const* list = scene->behaviours_.data();
+        const std::uint8_t* phases = scene->phases_.data();
+        const std::size_t n = scene->behaviours_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (phases[i] & phase) fn(*list[i]);
         --scene->iterating_;
         scene->Compact();
     }
@@ -133,7 +136,7 @@ void Engine::RunFixedStep() {
     Time::fixedTime_ += Time::fixedDeltaTime_;
     ++Time::fixedStepCount_;
     RunStarts();
-    ForEachBehaviour([](Behaviour& b) { Lifecycle::Guard(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+    ForEachBehaviour(Behaviour::kFixedPhase, [](Behaviour& b) { Lifecycle::GuardInScope(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
     FlushDestroys();
     const float dt = static_cast<float>(Time::fixedDeltaTime_);
     ForEachSystem("OnFixedStep", [dt](EngineSystem& s) { s.OnFixedStep(dt); });
@@ -167,14 +170,14 @@ void Engine::Frame(double deviceDt) {
     }
 
     RunStarts();
-    ForEachBehaviour([](Behaviour& b) { Lifecycle::Guard(b, "Update", [&] { b.Update(); }); });
+    ForEachBehaviour(Behaviour::kUpdatePhase, [](Behaviour& b) { Lifecycle::GuardInScope(b, "Update", [&] { b.Update(); }); });
     FlushDestroys();
     scheduler_.RunAfterUpdate();
     FlushDestroys();
     const float dt = static_cast<float>(Time::deltaTime_);
     ForEachSystem("OnUpdate", [dt](EngineSystem& s) { s.OnUpdate(dt); });
     FlushDestroys();
-    ForEachBehaviour([](Behaviour& b) { Lifecycle::Guard(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+    ForEachBehaviour(Behaviour::kLatePhase, [](Behaviour& b) { Lifecycle::GuardInScope(b, "LateUpdate", [&] { b.LateUpdate(); }); });
     FlushDestroys();
     ForEachSystem("OnLateUpdate", [](EngineSystem& s) { s.OnLateUpdate(); });
     FlushDestroys();

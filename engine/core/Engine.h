@@ -116,7 +116,7 @@ private:
     void RunPosted();
     void NotifyQuit();
     template <class F>
-    void ForEachBehaviour(F&& fn);
+    void ForEachBehaviour(std::uint8_t phase, F&& fn);
     template <class F>
     void ForEachSystem(const char* what, F&& fn);
     // Behaviours on active objects whose Awake has run, for app messages.

@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <cstddef>
+#include <memory_resource>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
@@ -91,6 +94,25 @@ bool GameObject::WalkImpl(const std::function<bool(const GameObject&)>& fn, bool
         if (!children_[i]->WalkImpl(fn, includeInactive)) return false;
     return true;
 }
+
+// Left to the process at exit: components may outlive every other static. Synchronised, although
+// components belong to the main thread: a stray one made elsewhere must not corrupt the pool. The
+// address sanitizer build uses the plain heap, so that it still sees stale component pointers.
+#if defined(__SANITIZE_ADDRESS__)
+void* Component::operator new(std::size_t size) { return ::operator new(size); }
+void Component::operator delete(void* p, std::size_t size) noexcept { ::operator delete(p, size); }
+#else
+namespace {
+std::pmr::memory_resource& ComponentPool() {
+    static auto* pool = new std::pmr::synchronized_pool_resource();
+    return *pool;
+}
+}  // namespace
+void* Component::operator new(std::size_t size) { return ComponentPool().allocate(size, alignof(std::max_align_t)); }
+void Component::operator delete(void* p, std::size_t size) noexcept {
+    ComponentPool().deallocate(p, size, alignof(std::max_align_t));
+}
+#endif
 
 // Component members that need GameObject.
 Component::Component(const Component& other) : Object(), cloner_(other.cloner_), enabled_(other.enabled_) {}

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -48,6 +49,7 @@ public:
                 return std::make_unique<T>(static_cast<const T&>(src));
             };
         }
+        if constexpr (std::is_base_of_v<Behaviour, T>) c->phases_ = Behaviour::PhasesOf<T>();
         T* raw = c.get();
         Attach(std::move(c));
         return raw;

@@ -23,6 +23,10 @@ void Lifecycle::StopDeactivatable(Object& o) {
     if (Engine* e = Engine::TryGet()) e->scheduler().StopAllOf(o, true);
 }
 
+void Lifecycle::Refresh(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->updateScene_) b->updateScene_->Refresh(*b);
+}
+
 void Lifecycle::BeginBuild() { ++buildDepth_; }
 
 void Lifecycle::CollectBatch(GameObject& go, std::vector<GameObject*>& out) {
@@ -122,6 +126,7 @@ void Lifecycle::Enable(Component& c) {
         if (!c.enabled_ || !c.gameObject_->activeInHierarchy_) return;
     }
     c.enableCalled_ = true;
+    Refresh(c);
     Guard(c, "OnEnable", [&] { c.OnEnable(); });
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_ && c.enableCalled_) QueueStart(*b);
 }
@@ -129,6 +134,7 @@ void Lifecycle::Enable(Component& c) {
 void Lifecycle::Disable(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    Refresh(c);
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -166,6 +172,7 @@ void Lifecycle::MarkTree(GameObject& go) {
     for (auto& c : go.components_) {
         c->pendingDestroy_ = true;
         ObjectRegistry::MarkDead(c->id());
+        Refresh(*c);
         CancelOwned(*c);
     }
     for (auto& child : go.children_) MarkTree(*child);
@@ -185,6 +192,7 @@ void Lifecycle::Destroy(Object* object) {
         }
         c->pendingDestroy_ = true;
         ObjectRegistry::MarkDead(c->id());
+        Refresh(*c);
         CancelOwned(*c);
         pendingComponents_.push_back(c);
         return;
@@ -213,6 +221,7 @@ void Lifecycle::DestroyImmediate(Object* object) {
         if (!c->pendingDestroy_) {
             c->pendingDestroy_ = true;
             ObjectRegistry::MarkDead(c->id());
+            Refresh(*c);
             CancelOwned(*c);
         }
         TearDownComponent(*c);
@@ -226,6 +235,7 @@ void Lifecycle::DestroyImmediate(Object* object) {
 void Lifecycle::TearDownComponent(Component& c) {
     if (c.destroyedInAwake_) {
         c.enableCalled_ = false;
+        Refresh(c);
         return;
     }
     Disable(c);
@@ -306,6 +316,7 @@ void Lifecycle::RunStarts() {
         if (b->started_ || !b->enableCalled_) continue;
         b->started_ = true;
         Guard(*b, "Start", [&] { b->Start(); });
+        Refresh(*b);  // after Start: it joins the passes from the next one on
     }
     startQueue_.clear();
 }

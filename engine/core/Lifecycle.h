@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -29,6 +30,11 @@ public:
     template <class F>
     static void Guard(const Component& c, const char* what, F&& f) {
         CallbackScope scope;
+        GuardInScope(c, what, std::forward<F>(f));
+    }
+    // The same, for loops that hold one CallbackScope around all their calls.
+    template <class F>
+    static void GuardInScope(const Component& c, const char* what, F&& f) {
         try {
             f();
         } catch (const std::exception& e) {
@@ -78,6 +84,7 @@ private:
     static void DeleteComponent(Component& c);
     static void CollectBatch(GameObject& go, std::vector<GameObject*>& out);
     static void CancelOwned(Object& o);
+    static void Refresh(Component& c);
     static void StopDeactivatable(Object& o);
 
     static inline int callbackDepth_ = 0;

@@ -50,6 +50,7 @@ void Scene::RegisterBehaviour(Behaviour* b) {
     }
     b->updateSlot_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(b);
+    phases_.push_back(b->activePhases());
 }
 
 void Scene::UnregisterBehaviour(Behaviour* b) {
@@ -57,6 +58,7 @@ void Scene::UnregisterBehaviour(Behaviour* b) {
     if (b->updateSlot_ >= 0 && b->updateSlot_ < static_cast<int>(behaviours_.size()) &&
         behaviours_[static_cast<std::size_t>(b->updateSlot_)] == b) {
         behaviours_[static_cast<std::size_t>(b->updateSlot_)] = nullptr;
+        phases_[static_cast<std::size_t>(b->updateSlot_)] = 0;
         ++holes_;
     } else {
         std::erase(added_, b);
@@ -65,17 +67,31 @@ void Scene::UnregisterBehaviour(Behaviour* b) {
     b->updateSlot_ = -1;
 }
 
+void Scene::Refresh(const Behaviour& b) {
+    if (b.updateScene_ != this || b.updateSlot_ < 0) return;  // newcomers are read when they join
+    phases_[static_cast<std::size_t>(b.updateSlot_)] = b.activePhases();
+}
+
 void Scene::Compact() {
     if (iterating_ > 0) return;
     if (holes_ > 0 && holes_ * 4 >= behaviours_.size()) {
-        std::erase(behaviours_, nullptr);
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            if (!behaviours_[i]) continue;
+            behaviours_[out] = behaviours_[i];
+            phases_[out] = phases_[i];
+            behaviours_[out]->updateSlot_ = static_cast<int>(out);
+            ++out;
+        }
+        behaviours_.resize(out);
+        phases_.resize(out);
         holes_ = 0;
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
     }
     if (!added_.empty()) {
         for (Behaviour* b : added_) {
             b->updateSlot_ = static_cast<int>(behaviours_.size());
             behaviours_.push_back(b);
+            phases_.push_back(b->activePhases());
         }
         added_.clear();
     }

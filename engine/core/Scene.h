@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ private:
     int RootIndex(const GameObject* root) const;
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
+    // Re-reads whether b takes part in the frame loop's passes now (started, enabled, not dying).
+    void Refresh(const Behaviour& b);
     void Compact();
 
     std::string name_;
@@ -51,6 +54,7 @@ private:
     bool loaded_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<std::uint8_t> phases_;  // per slot: the passes that call it now (Behaviour::kFixedPhase...)
     std::vector<Behaviour*> added_;
     std::size_t holes_ = 0;
     int iterating_ = 0;

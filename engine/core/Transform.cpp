@@ -19,6 +19,7 @@ Transform::Transform(const Transform& other)
 
 void Transform::MarkDirty() {
     ++version_;
+    ++changeCount_;
     if (dirty_) {
         // Already dirty: children are dirty too unless they were read since; walk anyway to bump versions.
     }

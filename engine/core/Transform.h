@@ -79,6 +79,8 @@ public:
 
     // Bumped whenever the world pose of this transform changes (own or parent writes).
     std::uint64_t version() const { return version_; }
+    // Bumped whenever any transform's world pose changes, so systems can skip syncing when nothing moved.
+    static std::uint64_t changeCount() { return changeCount_; }
 
 private:
     friend class GameObject;
@@ -92,6 +94,7 @@ private:
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
     std::uint64_t version_ = 1;
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

@@ -329,3 +329,34 @@ TEST_F(LifecycleTest, ManagerReachedBeforeItsAwakeIsStillMadePersistent) {
     EXPECT_EQ(Manager::I(), first.get());
     EXPECT_EQ(Object::FindObjectsOfType<Manager>().size(), 1u) << "the new scene's copy removed itself";
 }
+
+namespace {
+
+class PrivateUpdate : public Behaviour {
+    void Update() override { Record("private.Update"); }
+};
+class BaseWithUpdate : public Behaviour {
+public:
+    void Update() override { Record("base.Update"); }
+};
+class DerivedKeepsBaseUpdate : public BaseWithUpdate {
+public:
+    void LateUpdate() override { Record("derived.LateUpdate"); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, EveryOverriddenFrameCallIsMadeHoweverItIsDeclared) {
+    static_assert(Behaviour::PhasesOf<Behaviour>() == 0);
+    static_assert(Behaviour::PhasesOf<DerivedKeepsBaseUpdate>() == (Behaviour::kUpdatePhase | Behaviour::kLatePhase));
+    LoadScene([](Scene&) {
+        GameObject::Create("p")->AddComponent<PrivateUpdate>();
+        GameObject::Create("d")->AddComponent<DerivedKeepsBaseUpdate>();
+    });
+    Ref<GameObject> original = GameObject::Create("template");
+    original->AddComponent<PrivateUpdate>();
+    Object::Instantiate(*original);
+    Object::Destroy(original.get());
+    Step();
+    EXPECT_EQ(Calls(), (Strings{"private.Update", "base.Update", "private.Update", "derived.LateUpdate"}));
+}
