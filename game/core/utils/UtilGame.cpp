@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/math/Random.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ std::string_view Pick(const std::array<std::string_view, N>& list) {
 }
 
 }  // namespace
+
+bool UtilGame::CheckTouchUI() { return engine::EventSystem::current().IsAnyTouchOverUI(); }
 
 std::string UtilGame::GenerateName(int len) {
     std::string first(Pick(kConsonants));

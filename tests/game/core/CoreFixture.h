@@ -19,7 +19,7 @@
 #include "game/core/Static.h"
 #include "game/core/UIAllGame.h"
 #include "game/core/scenes/CoreScenes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/InputFixture.h"
 
 namespace fifteen::testing {
 
@@ -105,10 +105,10 @@ public:
 };
 
 // A fresh database, fresh run state and recording stand-ins for every hook.
-class CoreFixture : public EngineFixture {
+class CoreFixture : public InputFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        InputFixture::SetUp();
         engine::Database::SetCurrent(engine::Database::OpenInMemory());
         ResetRunState();
         analytics = std::make_shared<RecordingAnalytics>();
@@ -123,7 +123,7 @@ protected:
         ServiceHooks::SetSound(calls);
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        InputFixture::TearDown();
         ResetRunState();
         engine::DataAssets::Clear();
         engine::Database::CloseCurrent();
