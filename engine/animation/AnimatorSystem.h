@@ -13,7 +13,7 @@ class Animator;
 // Update and the routines resumed after it, and before the tweens.
 class AnimatorSystem : public EngineSystem {
 public:
-    static constexpr int kOrder = -100;
+    static constexpr int kOrder = 50;
     int order() const override { return kOrder; }
     void OnUpdate(float dt) override;
 
