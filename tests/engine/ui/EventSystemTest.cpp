@@ -56,17 +56,24 @@ TEST_F(EventSystemTest, AClickGoesToTheTopmostInteractableTargetOnly) {
     Tap({400, 960});  // only the lower button lies here
     EXPECT_EQ(below, 1);
 
+    // Sibling order is hit order: moved first, the small button is drawn under the big one.
+    top->transform()->SetAsFirstSibling();
+    Tap({540, 960});
+    EXPECT_EQ(below, 2);
+    EXPECT_EQ(above, 1);
+    top->transform()->SetAsLastSibling();
+
     // A non-interactable button still catches the touch: nothing under it is clicked.
     top->SetInteractable(false);
     Tap({540, 960});
     EXPECT_EQ(above, 1);
-    EXPECT_EQ(below, 1);
+    EXPECT_EQ(below, 2);
     EXPECT_EQ(top->currentState(), Selectable::State::Disabled);
 
     // A graphic that is no raycast target lets the touch through.
     top->GetComponent<Image>()->raycastTarget = false;
     Tap({540, 960});
-    EXPECT_EQ(below, 2);
+    EXPECT_EQ(below, 3);
 }
 
 TEST_F(EventSystemTest, ANonInteractableGroupOrABlockerAboveStopsClicks) {
