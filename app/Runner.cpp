@@ -1,18 +1,150 @@
 #include "app/Runner.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TtfTextMeasurer.h"
+#include "engine/render/WindowEvents.h"
 
 namespace fifteen::app {
+namespace {
 
-int RunFrames(engine::Engine& engine, const Options& options) {
-    const double frameDt = 1.0 / 60.0;
-    const double seconds = options.seconds.value_or(options.headless ? 10.0 : 1e300);
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr double kHeadlessDefaultSeconds = 10.0;
+// A stall longer than this (a debugger, a dragged window) is not replayed as game time.
+constexpr double kLongestFrame = 0.25;
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+// Writes each screenshot once, at the first frame that ends at or after its time.
+class Screenshots {
+public:
+    explicit Screenshots(std::vector<Options::Shot> shots) : shots_(std::move(shots)) {
+        std::stable_sort(shots_.begin(), shots_.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    }
+    void Take(double elapsed, const engine::RenderSystem* renderer) {
+        while (next_ < shots_.size() && shots_[next_].at <= elapsed + 1e-9) {
+            const auto& shot = shots_[next_++];
+            if (!renderer || !renderer->attached() || renderer->framesDrawn() == 0)
+                engine::Log::Warning("Screenshot: nothing is drawn in this run, ", shot.file, " is not written");
+            else if (renderer->SaveScreenshot(shot.file))
+                engine::Log::Info("Screenshot: ", shot.file, " at ", elapsed, " s");
+        }
+    }
+    // A shot falls due in the frame that ends at `elapsed`.
+    bool Due(double elapsed) const { return next_ < shots_.size() && shots_[next_].at <= elapsed + 1e-9; }
+    void Missed(double elapsed) const {
+        for (std::size_t i = next_; i < shots_.size(); ++i)
+            engine::Log::Warning("Screenshot: the run ended at ", elapsed, " s, before ", shots_[i].at, " s; ",
+                                 shots_[i].file, " is not written");
+    }
+
+private:
+    std::vector<Options::Shot> shots_;
+    std::size_t next_ = 0;
+};
+
+int RunHeadless(engine::Engine& engine, const Options& options, std::unique_ptr<engine::GraphicsDevice> device) {
+    auto& renderer = engine.Service<engine::RenderSystem>();
+    if (!options.noRender && !device) {
+        device = engine::GraphicsDevice::Create({.width = options.width, .height = options.height, .offscreen = true});
+        if (!device) engine::Log::Warning("Renderer: no OpenGL context; running without drawing");
+    }
+    engine::Screen::SetSize(options.width, options.height);
+    if (device) {
+        device->SetOffscreenSize(options.width, options.height);
+        renderer.Attach(device.get());
+    }
+
+    // Only the frames that are captured are drawn: nothing on screen depends on the frames before
+    // (trails and visibility run without drawing), and a headless minute stays quick.
+    Screenshots shots(options.screenshots);
+    const double seconds = options.seconds.value_or(kHeadlessDefaultSeconds);
     double elapsed = 0;
     while (elapsed + 1e-9 < seconds && !engine.quitRequested()) {
-        engine.Frame(frameDt);
-        elapsed += frameDt;
+        renderer.drawing = renderer.attached() && shots.Due(elapsed + kHeadlessFrame);
+        engine.Frame(kHeadlessFrame);
+        elapsed += kHeadlessFrame;
+        shots.Take(elapsed, &renderer);
     }
+    shots.Missed(elapsed);
+    renderer.Detach();
     return 0;
+}
+
+int RunWindow(engine::Engine& engine, const Options& options, std::unique_ptr<engine::GraphicsDevice> device) {
+    auto& renderer = engine.Service<engine::RenderSystem>();
+    auto& input = engine.Service<engine::InputSystem>();
+    engine::Screen::SetSize(device->width(), device->height());
+    renderer.Attach(device.get());
+    renderer.drawing = !options.noRender;
+
+    engine::WindowEvents events;
+    Screenshots shots(options.screenshots);
+    const double seconds = options.seconds.value_or(1e300);
+    double elapsed = 0;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine.quitRequested() && elapsed + 1e-9 < seconds) {
+        const auto changes = events.Pump(input, *device);
+        if (changes.quit) {
+            engine.RequestQuit();
+            break;
+        }
+        if (changes.minimised) engine.SetPaused(*changes.minimised);
+        if (changes.focused) engine.SetFocus(*changes.focused);
+        if (changes.resized) {
+            device->RefreshSize();
+            engine::Screen::SetSize(device->width(), device->height());
+        }
+        const auto now = Clock::now();
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+        last = now;
+        engine.Frame(dt);
+        elapsed += dt;
+        shots.Take(elapsed, &renderer);
+        if (engine.paused()) {
+            // Minimised: wait for the window to come back rather than spin.
+            SDL_WaitEventTimeout(nullptr, 100);
+        } else if (!device->vsync() || options.noRender) {
+            const int fps = std::max(1, engine::Time::targetFrameRate());
+            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+        }
+    }
+    shots.Missed(elapsed);
+    renderer.Detach();
+    return 0;
+}
+
+}  // namespace
+
+int RunFrames(engine::Engine& engine, const Options& options) {
+    // Text is laid out with the fonts it is drawn with, also when nothing is drawn.
+    engine::TtfTextMeasurer::Install();
+    if (!options.inputFile.empty()) engine.Service<engine::InputSystem>().LoadScript(options.inputFile);
+
+    if (!options.headless && HasDisplay()) {
+        auto device = engine::GraphicsDevice::Create({.width = options.width, .height = options.height});
+        if (device) return RunWindow(engine, options, std::move(device));
+        engine::Log::Warning("Renderer: no window can be opened; running headless");
+    }
+    return RunHeadless(engine, options, nullptr);
 }
 
 }  // namespace fifteen::app

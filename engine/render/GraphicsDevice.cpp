@@ -73,6 +73,12 @@ void GraphicsDevice::SetOffscreenSize(int w, int h) {
     height_ = h > 0 ? h : 1;
 }
 
+bool GraphicsDevice::softwareRasterizer() const {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (rendererName_.find(name) != std::string::npos) return true;
+    return false;
+}
+
 void GraphicsDevice::Present() {
     if (!offscreen_ && window_) SDL_GL_SwapWindow(window_);
 }

@@ -35,6 +35,8 @@ public:
     bool vsync() const { return vsync_; }
     SDL_Window* window() const { return window_; }
     const std::string& rendererName() const { return rendererName_; }
+    // Mesa's CPU rasterisers (llvmpipe, softpipe): every pixel costs CPU time.
+    bool softwareRasterizer() const;
 
     // Shows the frame (swaps buffers); nothing offscreen.
     void Present();

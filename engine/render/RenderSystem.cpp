@@ -23,6 +23,7 @@ bool RenderSystem::Attach(GraphicsDevice* device) {
     if (device_) Detach();
     if (!device) return false;
     device_ = device;
+    if (samples == 0) samples = device->softwareRasterizer() ? 1 : 4;
     if (!scene_.Init() || !ui_.Init()) {
         Log::Error("Renderer: the shaders do not build; nothing will be drawn");
         Detach();

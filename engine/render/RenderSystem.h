@@ -35,8 +35,9 @@ public:
 
     // Off: frames are not drawn (the app's --no-render, or runs that draw only some frames).
     bool drawing = true;
-    // Multisampling of the frame (1 = off).
-    int samples = 4;
+    // Multisampling of the frame (1 = off); 0 picks 4 on a graphics card and none on a software
+    // rasteriser, where it costs several times the frame.
+    int samples = 0;
     // Draws one frame now, outside the frame loop.
     void DrawFrame();
     std::int64_t framesDrawn() const { return framesDrawn_; }

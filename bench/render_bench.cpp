@@ -1,0 +1,172 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Core.h"
+#include "engine/core/Screen.h"
+#include "engine/mesh/Light.h"
+#include "engine/mesh/MeshFilter.h"
+#include "engine/mesh/MeshRenderer.h"
+#include "engine/mesh/Primitives.h"
+#include "engine/render/Gl.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TtfTextMeasurer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 720, kHeight = 1280;
+
+GraphicsDevice* Device() {
+    static std::unique_ptr<GraphicsDevice> device = GraphicsDevice::Create({.width = kWidth, .height = kHeight, .offscreen = true});
+    return device.get();
+}
+
+// A lit stage: camera looking down at the play area, a sun with shadows, a floor.
+void Stage() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 14, -18});
+    cam->transform()->SetEulerAngles({35, 0, 0});
+    cam->AddComponent<Camera>();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>();
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform()->SetLocalScale({4, 1, 4});
+    floor->AddComponent<MeshFilter>(Primitives::Plane());
+    floor->AddComponent<MeshRenderer>(Material::Create("Floor", Color::Hex(0xE8D9B5)));
+}
+
+MeshRenderer* Part(Transform* parent, std::shared_ptr<Mesh> mesh, const MaterialPtr& m, Vector3 at, Vector3 scale) {
+    GameObject* go = GameObject::Create(mesh->name(), parent);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalScale(scale);
+    go->AddComponent<MeshFilter>(std::move(mesh));
+    return go->AddComponent<MeshRenderer>(m);
+}
+
+void Primitives200() {
+    const std::shared_ptr<Mesh> meshes[] = {Primitives::Cube(), Primitives::Sphere(), Primitives::Capsule(), Primitives::Cylinder()};
+    const MaterialPtr mats[] = {Material::Create("Red", Color::Hex(0xE63946)), Material::Create("Teal", Color::Hex(0x2A9D8F)),
+                                Material::Create("Gold", Color::Hex(0xF4A261)), Material::Create("Navy", Color::Hex(0x264653))};
+    for (int i = 0; i < 200; ++i) {
+        const float x = static_cast<float>(i % 20) * 1.6f - 15.f, z = static_cast<float>(i / 20) * 1.6f - 4.f;
+        Part(nullptr, meshes[i % 4], mats[(i / 4) % 4], {x, 0.5f, z}, {0.8f, 0.8f, 0.8f});
+    }
+}
+
+// A stand-in for a character: a body of fifteen primitive parts in a small hierarchy.
+void Figures50() {
+    auto capsule = Primitives::Capsule(), sphere = Primitives::Sphere(), cube = Primitives::Cube();
+    const MaterialPtr suit = Material::Create("Suit", Color::Hex(0x1D8A6E)), skin = Material::Create("Skin", Color::Hex(0xF1C7A5));
+    for (int i = 0; i < 50; ++i) {
+        GameObject* root = GameObject::Create("Figure");
+        root->transform()->SetPosition({static_cast<float>(i % 10) * 2.5f - 11.f, 0, static_cast<float>(i / 10) * 2.5f + 12.f});
+        Transform* t = root->transform();
+        Part(t, cube, suit, {0, 1.1f, 0}, {0.5f, 0.6f, 0.3f});
+        Part(t, sphere, skin, {0, 1.65f, 0}, {0.4f, 0.4f, 0.4f});
+        for (float side : {-1.f, 1.f}) {
+            Part(t, capsule, suit, {side * 0.35f, 1.15f, 0}, {0.15f, 0.22f, 0.15f});
+            Part(t, capsule, suit, {side * 0.35f, 0.8f, 0}, {0.13f, 0.2f, 0.13f});
+            Part(t, sphere, skin, {side * 0.35f, 0.55f, 0}, {0.12f, 0.12f, 0.12f});
+            Part(t, capsule, suit, {side * 0.14f, 0.62f, 0}, {0.17f, 0.2f, 0.17f});
+            Part(t, capsule, suit, {side * 0.14f, 0.25f, 0}, {0.15f, 0.2f, 0.15f});
+            Part(t, cube, skin, {side * 0.14f, 0.04f, 0.05f}, {0.16f, 0.08f, 0.26f});
+        }
+        Part(t, cube, suit, {0, 0.78f, 0}, {0.45f, 0.15f, 0.28f});
+    }
+}
+
+void FullScreenUi() {
+    Canvas* canvas = Canvas::Create("HUD");
+    auto element = [canvas](Component* parent, const char* name, Vector2 at, Vector2 size) {
+        RectTransform* rt = RectTransform::Create(name, parent ? parent : canvas);
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition(at);
+        rt->SetSizeDelta(size);
+        return rt;
+    };
+    element(nullptr, "Backdrop", {0, 0}, {1080, 1920})->gameObject()->AddComponent<Image>()->color = Color::Hex(0x22223B);
+    RectTransform* panel = element(nullptr, "Panel", {60, 300}, {960, 1300});
+    auto* frame = panel->gameObject()->AddComponent<Image>();
+    frame->sprite = "RoundedRect";
+    frame->type = Image::Type::Sliced;
+    panel->gameObject()->AddComponent<Mask>();
+    const char* icons[] = {"Coin", "Heart", "Star", "Lock", "Gear", "Home"};
+    for (int i = 0; i < 60; ++i) {
+        RectTransform* cell = element(panel, "Cell", {20.f + static_cast<float>(i % 6) * 155.f, 20.f + static_cast<float>(i / 6) * 128.f}, {140, 118});
+        auto* bg = cell->gameObject()->AddComponent<Image>();
+        bg->sprite = "RoundedRect";
+        bg->type = Image::Type::Sliced;
+        bg->color = Color::Hex(0x4A4E69);
+        auto* icon = element(cell, "Icon", {30, 20}, {80, 80})->gameObject()->AddComponent<Image>();
+        icon->sprite = icons[i % 6];
+        icon->color = Color::Hex(0xF2E9E4);
+    }
+    for (int i = 0; i < 12; ++i) {
+        auto* label = element(nullptr, "Label", {60.f + static_cast<float>(i % 2) * 500.f, 1620.f + static_cast<float>(i / 2) * 48.f}, {460, 48})
+                          ->gameObject()->AddComponent<Text>();
+        label->text = i % 2 ? "ROUND 3 LEVEL 12" : "COINS 12500";
+        label->fontSize = 40;
+    }
+    auto* fill = element(nullptr, "Progress", {60, 160}, {960, 60})->gameObject()->AddComponent<Image>();
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->SetFillAmount(0.6f);
+}
+
+void RunFrames(benchmark::State& state, void (*build)()) {
+    Log::SetConsoleMinLevel(LogLevel::Error);
+    GraphicsDevice* device = Device();
+    if (!device) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    Engine engine;
+    Screen::SetSize(kWidth, kHeight);
+    TtfTextMeasurer::Install();
+    auto& renderer = engine.Service<RenderSystem>();
+    renderer.Attach(device);
+    SceneTable::Register(500, "Bench", [build](Scene&) {
+        Stage();
+        if (build) build();
+    });
+    SceneManager::LoadScene(500);
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 60.0);
+    for (auto _ : state) {
+        engine.Frame(1.0 / 60.0);
+        glFinish();
+    }
+    state.counters["draws"] = renderer.stats().drawCalls + renderer.uiDrawCalls();
+    state.counters["shadow_draws"] = renderer.stats().shadowDrawCalls;
+    renderer.Detach();
+    SceneTable::Clear();
+    Text::SetMeasurer(nullptr);
+}
+
+}  // namespace
+
+static void BM_EmptyScene(benchmark::State& state) { RunFrames(state, [] {}); }
+static void BM_Primitives200Figures50(benchmark::State& state) {
+    RunFrames(state, [] {
+        Primitives200();
+        Figures50();
+    });
+}
+static void BM_FullScreenUi(benchmark::State& state) { RunFrames(state, FullScreenUi); }
+
+BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Primitives200Figures50)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FullScreenUi)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+BENCHMARK_MAIN();
