@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/character/HumanoidGraphs.h"
+#include "engine/character/HumanoidSkin.h"
+#include "engine/mesh/Material.h"
+
+namespace engine {
+
+class Mesh;
+
+// Meshes, materials and animator graphs shared by every humanoid of the running engine.
+class HumanoidAssets {
+public:
+    // The engine's instance, made on first use.
+    static HumanoidAssets& Get();
+
+    std::shared_ptr<AnimatorController> Controller(HumanoidGraph graph);
+    // Null when the skin has nothing of that part.
+    std::shared_ptr<Mesh> PartMesh(const HumanoidSkin& skin, BodyPart part);
+    // The shared material of one part of one skin of a look.
+    MaterialPtr PartMaterial(HumanoidLook look, int skinIndex, BodyPart part);
+    // Worn by eliminated characters.
+    MaterialPtr Grey();
+    MaterialPtr Named(const std::string& name, const Color& color);
+    std::shared_ptr<Mesh> Shared(const std::string& key, std::shared_ptr<Mesh> (*make)());
+
+private:
+    std::map<int, std::shared_ptr<AnimatorController>> controllers_;
+    std::map<std::string, std::shared_ptr<Mesh>> meshes_;
+    std::map<std::string, MaterialPtr> materials_;
+};
+
+}  // namespace engine
