@@ -27,7 +27,8 @@ engine::Routine LoadingControl::IELoadGame() {
 }
 
 engine::Routine LoadingControl::IEPlayMusic() {
-    co_await engine::Wait::Until([] { return DataManager::loadDone; });
+    auto loaded = engine::Wait::Until([] { return DataManager::loadDone; });
+    co_await loaded;
     DataManager* data = DataManager::I();
     if (data && data->GameData().IsMusic)
         if (auto* source = audioSource.get()) source->Play();

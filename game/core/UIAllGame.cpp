@@ -56,14 +56,17 @@ engine::Routine UIAllGame::IELoadScene(int id) {
         co_return;
     }
     async->SetAllowSceneActivation(false);
-    const auto op = async;
-    co_await engine::Wait::Until([op] { return op->readyToActivate() || op->isDone() || op->failed(); });
+    const std::shared_ptr<engine::AsyncOperation> op = async;
+    // Named awaiters: GCC 12 destroys a non-trivial temporary of a co_await expression twice.
+    auto loaded = engine::Wait::Until([raw = op.get()] { return raw->readyToActivate() || raw->isDone() || raw->failed(); });
+    co_await loaded;
     if (isLoading) {
         isLoading = false;
         co_await engine::Wait::Seconds(kFirstLoadHoldSeconds);
     }
     op->SetAllowSceneActivation(true);
-    co_await engine::Wait::Until([op] { return op->isDone() || op->failed(); });
+    auto activated = engine::Wait::Until([raw = op.get()] { return raw->isDone() || raw->failed(); });
+    co_await activated;
     _switching = false;
     if (op->failed()) engine::Log::Error("UIAllGame: loading scene ", id, " failed; staying in the current scene");
     DoEndFade();

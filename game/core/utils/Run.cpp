@@ -103,7 +103,9 @@ engine::Routine Run::RunLerp(std::shared_ptr<Run> run, float duration, std::func
 engine::Routine Run::RunOnDelegate(std::shared_ptr<Run> run, SimpleEvent* event, std::function<void()> action) {
     auto fired = std::make_shared<bool>(false);
     const auto token = event->Add([fired] { *fired = true; });
-    co_await engine::Wait::Until([run, fired] { return *fired || run->abort; });
+    // Named awaiter: GCC 12 destroys a non-trivial temporary of a co_await expression twice.
+    auto firedOrAborted = engine::Wait::Until([run = run.get(), fired = fired.get()] { return *fired || run->abort; });
+    co_await firedOrAborted;
     event->Remove(token);
     if (!run->abort && action) action();
     run->isDone = true;
@@ -116,7 +118,8 @@ engine::Routine Run::RunCoroutine(std::shared_ptr<Run> run, engine::Routine body
 
 engine::Routine Run::RunWhenDone(std::shared_ptr<Run> run, std::shared_ptr<Run> awaited,
                                  std::function<void()> action) {
-    co_await engine::Wait::Until([awaited] { return awaited->isDone; });
+    auto done = engine::Wait::Until([awaited = awaited.get()] { return awaited->isDone; });
+    co_await done;
     if (action) action();
     run->isDone = true;
 }
