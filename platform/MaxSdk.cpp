@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "platform/Device.h"
 #include "platform/Dispatcher.h"
+#include "platform/FullscreenAdOverlay.h"
 #include "platform/Journal.h"
 
 namespace platform {
@@ -154,6 +155,7 @@ void MaxSdk::Show(Kind kind, const std::string& unit) {
     const double seconds = toEnd ? script.adSeconds : std::min(script.closeAfter, script.adSeconds);
     placeholder_ = FullscreenPlaceholder{FormatName(kind), engine::Time::realtimeSinceStartup(), seconds};
     Journal::Record("max", "PlaceholderShown", {{"format", FormatName(kind)}, {"seconds", seconds}});
+    FullscreenAdOverlay::Ensure().Refresh();
 
     bool pause = max.pauseApp && Dispatcher::Get().externalPump();
     if (max.pauseApp && !pause && !warnedNoPump_) {
@@ -177,6 +179,7 @@ void MaxSdk::Show(Kind kind, const std::string& unit) {
     };
     std::function<void()> hidden = [this, &callbacks, unit, info, kind] {
         placeholder_.reset();
+        FullscreenAdOverlay::Ensure().Refresh();
         Journal::Record("max", "OnAdHidden", UnitDetail(unit, FormatName(kind)));
         callbacks.hidden.Raise(unit, info);
     };

@@ -1,4 +1,5 @@
 #include "platform/Dispatcher.h"
+#include "platform/FullscreenAdOverlay.h"
 #include "platform/Journal.h"
 #include "platform/MaxSdk.h"
 #include "platform/RemoteConfig.h"
@@ -97,8 +98,14 @@ TEST_F(StandInsTest, ARewardedPlaceholderPaysOnlyWhenItRunsToItsEnd) {
         Step();
         ASSERT_TRUE(max.placeholder().has_value());
         EXPECT_EQ(max.placeholder()->format, "REWARDED");
-        StepSeconds(6);
+        auto& overlay = platform::FullscreenAdOverlay::Ensure();
+        EXPECT_TRUE(overlay._screen->gameObject()->activeInHierarchy());
+        EXPECT_EQ(overlay._caption->text, i == 0 ? "Rewarded ad - 2" : "Rewarded ad - 5");
+        StepSeconds(1);
+        EXPECT_EQ(overlay._caption->text, i == 0 ? "Rewarded ad - 1" : "Rewarded ad - 4");
+        StepSeconds(5);
         EXPECT_FALSE(max.placeholder().has_value());
+        EXPECT_FALSE(overlay._screen->gameObject()->activeInHierarchy());
     }
     EXPECT_EQ(hidden, 2);
     EXPECT_EQ(rewards, 1);
