@@ -16,7 +16,7 @@ public:
 
     LightType type = LightType::Directional;
     LightShadows shadows = LightShadows::Soft;
-    float intensity = 1.f;
+    float intensity = 0.65f;
     float shadowStrength = 0.6f;
 
     // Settable and tweenable through a value tween.

@@ -3,7 +3,7 @@
 namespace engine {
 
 void RenderSettings::Reset() {
-    ambientLight = {0.50f, 0.52f, 0.58f, 1.f};
+    ambientLight = {0.55f, 0.56f, 0.60f, 1.f};
     fog = false;
     fogMode = FogMode::Linear;
     fogColor = {0.75f, 0.82f, 0.90f, 1.f};

@@ -8,7 +8,7 @@ enum class FogMode { Linear, Exponential };
 
 // Scene-wide lighting and fog; a scene's builder sets them, the renderer reads them.
 struct RenderSettings {
-    static inline Color ambientLight{0.50f, 0.52f, 0.58f, 1.f};
+    static inline Color ambientLight{0.55f, 0.56f, 0.60f, 1.f};
     static inline bool fog = false;
     static inline FogMode fogMode = FogMode::Linear;
     static inline Color fogColor{0.75f, 0.82f, 0.90f, 1.f};

@@ -66,7 +66,6 @@ private:
     std::vector<ObjectId> ownInstances_;
     MaterialPropertyBlock block_;
     bool visible_ = false;
-    int registryIndex_ = -1;
 };
 
 }  // namespace engine

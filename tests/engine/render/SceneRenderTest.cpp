@@ -7,6 +7,7 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
+#include "engine/mesh/SkinnedMeshRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -55,6 +56,57 @@ TEST_F(SceneRenderTest, ALitCubeShowsItsColourOverTheBackground) {
     const Color corner = PixelAt(2, 2);
     EXPECT_NEAR(corner.r, 0.1f, 0.01f);
     EXPECT_NEAR(corner.b, 0.8f, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+class WorldRenderTest : public SceneRenderTest {};
+
+TEST_F(WorldRenderTest, ABoxCastsAShadowOnTheFloor) {
+    engine::RenderSettings::Reset();
+    LoadScene([&](engine::Scene&) {
+        auto* cam = AddCamera({0, 12, 0}, Color(0.1f, 0.1f, 0.1f));
+        cam->transform()->SetEulerAngles({90, 0, 0});  // straight down, +Z up the frame
+        AddMesh(engine::Primitives::Plane(), {0, 0, 0}, Color(0.9f, 0.9f, 0.9f));
+        AddMesh(engine::Primitives::Cube({1, 4, 1}), {0, 2, 0}, Color(0.9f, 0.2f, 0.2f));
+        // Light falling towards +Z at 45 degrees: the shadow lies on the +Z side of the box.
+        AddLight({45, 0, 0});
+    });
+    Draw();
+    Keep("shadow");
+    auto luminance = [](const Color& c) { return c.r + c.g + c.b; };
+    // Seen from above, +Z is up the frame; one metre on the floor is about 13 pixels here.
+    const Color shadowed = PixelAt(width / 2, height / 2 + 40);
+    const Color lit = PixelAt(width / 2, height / 2 - 40);
+    EXPECT_LT(luminance(shadowed), luminance(lit) * 0.8f);
+}
+
+TEST_F(WorldRenderTest, SkinnedVerticesFollowTheirBone) {
+    engine::RenderSettings::Reset();
+    GameObject* bone = nullptr;
+    LoadScene([&](engine::Scene&) {
+        AddCamera({0, 0, -5}, Color::Black());
+        bone = GameObject::Create("Bone");
+        auto quad = engine::Primitives::Quad(1.f);
+        quad->SetBoneIndices(std::vector<std::uint16_t>(quad->vertexCount(), 0));
+        quad->SetBindposes({engine::Matrix4(1.f)});
+        GameObject* body = GameObject::Create("Body");
+        auto* skin = body->AddComponent<engine::SkinnedMeshRenderer>();
+        skin->SetSharedMesh(quad);
+        skin->bones = {bone->transform()};
+        auto m = engine::Material::Create("Flat", Color(0, 1, 0));
+        m->unlit = true;
+        skin->SetSharedMaterial(m);
+    });
+    Draw();
+    EXPECT_GT(PixelAt(width / 2, height / 2).g, 0.9f);
+    bone->transform()->SetPosition({1.2f, 0, 0});
+    Draw();
+    Keep("skinned");
+    EXPECT_LT(PixelAt(width / 2, height / 2).g, 0.1f) << "the quad left the middle with its bone";
+    EXPECT_GT(PixelAt(width / 2 + 45, height / 2).g, 0.9f);
 }
 
 }  // namespace
