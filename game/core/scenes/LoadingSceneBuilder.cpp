@@ -6,6 +6,8 @@
 #include "game/core/GameConfig.h"
 #include "game/core/LoadingControl.h"
 #include "game/core/UIAllGame.h"
+#include "game/core/sound/HapticManager.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/core/scenes/CoreScenes.h"
 
 namespace {
@@ -41,6 +43,8 @@ UIAllGame* CreateOverlay() {
 void BuildLoadingScene(engine::Scene& scene) {
     CreateGameMaster(scene, false);
     engine::GameObject::Create("DataManager", scene)->AddComponent<DataManager>();
+    MyLib::SoundManager::Create(scene);
+    HapticManager::Create(scene);
     engine::GameObject::Create("GameConfig", scene)->AddComponent<GameConfig>()->_gameSceneIDs =
         GameConfig::DefaultLevelList();
     CreateOverlay();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "game/core/LoadingControl.h"
 #include "tests/game/core/CoreFixture.h"
 
 namespace {
@@ -154,7 +155,9 @@ TEST_P(LoadingMusicTest, FollowsTheMusicSwitch) {
     engine::Prefs::SetString(DataManager::KEY_DATA, music ? R"({"IsMusic":true})" : R"({"IsMusic":false})");
     Boot({2});
     Step(2);
-    auto* source = engine::Object::FindObjectOfType<engine::AudioSource>();
+    auto* loading = engine::Object::FindObjectOfType<LoadingControl>();
+    ASSERT_NE(loading, nullptr);
+    engine::AudioSource* source = loading->audioSource.get();
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->isPlaying(), music);
 }
