@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
@@ -147,6 +148,14 @@ void Engine::RunFixedStep() {
 }
 
 void Engine::Frame(double deviceDt) {
+    if (inFrame_) {
+        Log::Error("Engine.Frame: called from inside a frame; ignored");
+        return;
+    }
+    if (!std::isfinite(deviceDt)) {
+        Log::Error("Engine.Frame: frame time ", deviceDt, " is not usable; counted as 0");
+        deviceDt = 0;
+    }
     if (deviceDt < 0) deviceDt = 0;
     Time::deviceTime_ += deviceDt;
     if (paused_) return;

@@ -30,6 +30,7 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
+    // This object's layer only; its children keep theirs.
     void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }

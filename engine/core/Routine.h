@@ -113,6 +113,11 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
+// Compiler note: GCC 12 runs the destructors of a lambda's captures twice when the lambda is written
+// inside a co_await expression. There, capture only pointers, references or handles ([this], [&], a
+// Ref), or name the lambda first:
+//   auto loaded = [op] { return op->isDone(); };
+//   co_await Wait::Until(loaded);
 namespace Wait {
 inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
 inline WaitAwaiter Seconds(double s) { return {WaitKind::Seconds, s}; }

@@ -223,6 +223,15 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     return op;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    Scene* scene = GetSceneByName(name);
+    if (!scene) {
+        Log::Error("UnloadSceneAsync: no loaded scene '", name, "'");
+        return nullptr;
+    }
+    return UnloadSceneAsync(scene);
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadAdditiveAsync(const std::string& name, Scene* owner, int priority) {
     ManagerState& st = State();
     if (!owner) owner = GetActiveScene();

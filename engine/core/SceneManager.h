@@ -82,6 +82,7 @@ public:
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     // Unloads at the end of the frame. Null, with a logged error, for the persistent scene or none.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
 
     // A sub-scene registered by name, loaded additively and activated on load. It is unloaded by
     // Release, or when its owner scene (the active scene by default) unloads. Release is idempotent and

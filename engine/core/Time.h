@@ -16,7 +16,9 @@ public:
     static float fixedTime() { return static_cast<float>(fixedTime_); }
     static float fixedDeltaTime() { return static_cast<float>(fixedDeltaTime_); }
     static float timeScale() { return timeScale_; }
-    static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // One global value, as the game sets it; never reset by the engine. Negative means 0; a value that
+    // is not a number is refused with an error.
+    static void SetTimeScale(float scale);
     static std::int64_t frameCount() { return frameCount_; }
     static std::int64_t fixedStepCount() { return fixedStepCount_; }
     static bool inFixedStep() { return inFixedStep_; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -127,6 +128,20 @@ TEST_F(FrameTest, ClocksSeparateGameRealAndDeviceTime) {
     EXPECT_NEAR(Time::unscaledTime(), 1.0, 1e-5) << "scenes see no time pass while paused";
     EXPECT_NEAR(Time::realtimeSinceStartup(), 2.0, 1e-5) << "device time runs on";
     EXPECT_EQ(Time::frameCount(), 60);
+}
+
+TEST_F(FrameTest, UnusableClockInputIsRefusedWithAnError) {
+    LoadScene([](Scene&) {});
+    Time::SetTimeScale(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+    Time::SetTimeScale(-2);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
+    Time::SetTimeScale(1);
+    engine().Frame(std::numeric_limits<double>::infinity());
+    engine().Frame(-1);
+    EXPECT_FLOAT_EQ(Time::time(), 0.f);
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_EQ(errorCount(), 2);
 }
 
 TEST_F(FrameTest, PauseRunsNoFrameAndTellsTheActiveBehaviours) {

@@ -114,7 +114,7 @@ TEST_F(SceneTest, AdditiveScenesLoadByNameAndUnloadWithEverythingTheyOwn) {
     int unloads = 0;
     auto token = SceneManager::sceneUnloaded.Add([&](Scene& s) { unloads += s.name() == "Map"; });
     Calls().clear();
-    SceneManager::UnloadSceneAsync(map);
+    SceneManager::UnloadSceneAsync("Map");
     StepSeconds(1);
     SceneManager::sceneUnloaded.Remove(token);
     EXPECT_EQ(Calls(), (Strings{"map.OnDisable", "map.OnDestroy"}));
