@@ -217,7 +217,11 @@ void Lifecycle::DestroyImmediate(Object* object) {
         return;
     }
     if (auto* c = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(c)) return;
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("DestroyImmediate: a Transform cannot be destroyed on its own; destroy its object '", c->name(),
+                       "'");
+            return;
+        }
         if (!c->pendingDestroy_) {
             c->pendingDestroy_ = true;
             ObjectRegistry::MarkDead(c->id());

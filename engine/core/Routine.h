@@ -101,6 +101,7 @@ public:
 private:
     std::weak_ptr<RoutineState> state_;
 };
+using TaskHandle = RoutineHandle;
 
 // Awaitables for routines and tasks.
 struct WaitAwaiter {
