@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/camera/Camera.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/mesh/Light.h"
@@ -7,7 +9,11 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
+#include "engine/mesh/LineRenderer.h"
 #include "engine/mesh/SkinnedMeshRenderer.h"
+#include "engine/mesh/SpriteRenderer.h"
+#include "engine/mesh/TextMesh.h"
+#include "engine/particles/ParticleSystem.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -107,6 +113,98 @@ TEST_F(WorldRenderTest, SkinnedVerticesFollowTheirBone) {
     Keep("skinned");
     EXPECT_LT(PixelAt(width / 2, height / 2).g, 0.1f) << "the quad left the middle with its bone";
     EXPECT_GT(PixelAt(width / 2 + 45, height / 2).g, 0.9f);
+}
+
+}  // namespace
+
+namespace {
+
+// Each kind of camera-facing geometry, put in front of the camera, shows its colour in the middle.
+struct StreamCase {
+    const char* name;
+    std::function<void()> build;
+    Color expected;
+};
+
+class StreamRenderTest : public SceneRenderTest, public ::testing::WithParamInterface<StreamCase> {};
+
+TEST_P(StreamRenderTest, ShowsItsColourWhereItIs) {
+    engine::RenderSettings::Reset();
+    LoadScene([&](engine::Scene&) {
+        AddCamera({0, 0, -5}, Color::Black());
+        GetParam().build();
+    });
+    Draw(2);
+    Keep(std::string("stream_") + GetParam().name);
+    const Color c = PixelAt(width / 2, height / 2);
+    const Color e = GetParam().expected;
+    EXPECT_NEAR(c.r, e.r, 0.1f);
+    EXPECT_NEAR(c.g, e.g, 0.1f);
+    EXPECT_NEAR(c.b, e.b, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StreamRenderTest,
+    ::testing::Values(
+        StreamCase{"line",
+                   [] {
+                       auto* line = GameObject::Create("Line")->AddComponent<engine::LineRenderer>();
+                       line->SetPositions({{-2, 0, 0}, {2, 0, 0}});
+                       line->startWidth = line->endWidth = 0.3f;
+                       line->startColor = line->endColor = Color(1, 0.2f, 0.2f);
+                   },
+                   Color(1, 0.2f, 0.2f)},
+        StreamCase{"particles",
+                   [] {
+                       auto* ps = GameObject::Create("Sparks")->AddComponent<engine::ParticleSystem>();
+                       ps->settings.rateOverTime = 0;
+                       ps->settings.speedMin = ps->settings.speedMax = 0;
+                       ps->settings.sizeMin = ps->settings.sizeMax = 1.5f;
+                       ps->settings.shape = engine::ParticleShape::Point;
+                       ps->settings.startColor = ps->settings.startColorAlt = Color(1, 0.9f, 0.1f);
+                       ps->Play();
+                       ps->Emit(20);
+                   },
+                   Color(1, 0.9f, 0.1f)},
+        StreamCase{"text",
+                   [] {
+                       auto* t = GameObject::Create("Label")->AddComponent<engine::TextMesh>("|||||||||");
+                       t->characterSize = 0.4f;
+                       t->fontSize = 40;
+                       t->bold = true;
+                       t->color = Color(0.2f, 1, 0.4f);
+                   },
+                   Color(0.2f, 1, 0.4f)},
+        StreamCase{"sprite",
+                   [] {
+                       auto* s = GameObject::Create("Icon")->AddComponent<engine::SpriteRenderer>("Circle");
+                       s->size = {2, 2};
+                       s->color = Color(0.3f, 0.5f, 1);
+                   },
+                   Color(0.3f, 0.5f, 1)}),
+    [](const ::testing::TestParamInfo<StreamCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneRenderTest, TextInTheWorldReadsLeftToRightFacingTheCamera) {
+    LoadScene([&](engine::Scene&) {
+        AddCamera({0, 0, -5}, Color::Black());
+        // A bar followed by spaces: the ink lies at the start of the line.
+        auto* t = GameObject::Create("Label")->AddComponent<engine::TextMesh>("|    ");
+        t->characterSize = 0.2f;
+        t->fontSize = 40;
+        t->bold = true;
+    });
+    Draw();
+    auto ink = [&](int x0, int x1) {
+        float sum = 0;
+        for (int x = x0; x < x1; ++x) sum += PixelAt(x, height / 2).g;
+        return sum;
+    };
+    EXPECT_GT(ink(0, width / 2), 1.f);
+    EXPECT_LT(ink(width / 2, width), 0.05f);
 }
 
 }  // namespace
