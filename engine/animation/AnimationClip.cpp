@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/animation/RotationBlend.h"
 #include "engine/math/QuaternionMath.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ Quaternion TransformCurve::SampleRotation(float time) const {
     if (rotation.empty()) return Quat::Identity();
     const auto [i, f] = Locate(rotation, time);
     if (f <= 0) return rotation[i].value;
-    return Quat::Slerp(rotation[i].value, rotation[i + 1].value, f);
+    return BlendRotation(rotation[i].value, rotation[i + 1].value, f);
 }
 
 Vector3 TransformCurve::SamplePosition(float time) const {

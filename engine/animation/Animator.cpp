@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/animation/AnimatorSystem.h"
+#include "engine/animation/RotationBlend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -551,7 +552,7 @@ void Animator::WritePose() {
         const float w = fadeDuration_ > 0 ? std::clamp(fadeElapsed_ / fadeDuration_, 0.f, 1.f) : 1.f;
         for (std::size_t i = 0; i < shown_.size(); ++i) {
             shown_[i].position = glm::mix(shown_[i].position, scratch_[i].position, w);
-            shown_[i].rotation = Quat::Slerp(shown_[i].rotation, scratch_[i].rotation, w);
+            shown_[i].rotation = BlendRotation(shown_[i].rotation, scratch_[i].rotation, w);
         }
     }
     const auto& bindings = controller_->bindings();
