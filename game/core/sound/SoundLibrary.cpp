@@ -282,11 +282,13 @@ std::shared_ptr<AudioClip> MakeCategory(MyLib::CategorySound category) {
 std::shared_ptr<AudioClip> MakeNamed(std::string_view name) {
     const std::string n(name);
     if (name == "start") {
-        Synth s(4.8f);
-        s.Line(0, Notes({{C5, 0.3f}, {G4, 0.3f}, {A4, 0.3f}, {E4, 0.3f}, {F4, 0.3f}, {C4, 0.3f}, {F4, 0.3f}, {G4, 0.3f},
+        // The lobby tune, played through twice: the lobby rarely lasts longer.
+        Synth s(9.6f);
+        for (float at : {0.f, 4.8f})
+        s.Line(at, Notes({{C5, 0.3f}, {G4, 0.3f}, {A4, 0.3f}, {E4, 0.3f}, {F4, 0.3f}, {C4, 0.3f}, {F4, 0.3f}, {G4, 0.3f},
                          {C5, 0.3f}, {G4, 0.3f}, {A4, 0.3f}, {E4, 0.3f}, {F4, 0.3f}, {G4, 0.3f}, {C5, 0.6f}}),
                Wave::Triangle, 0.4f, 2.5f);
-        for (int i = 0; i < 8; ++i) s.Tone(0.6f * static_cast<float>(i), 0.3f, N(i % 2 ? G3 - 12 : C3), N(i % 2 ? G3 - 12 : C3), Wave::Sine, 0.4f, 5.f);
+        for (int i = 0; i < 16; ++i) s.Tone(0.6f * static_cast<float>(i), 0.3f, N(i % 2 ? G3 - 12 : C3), N(i % 2 ? G3 - 12 : C3), Wave::Sine, 0.4f, 5.f);
         return s.Make(n, 0.5f);
     }
     if (name == "win")
