@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/camera/Camera.h"
+#include "engine/character/Humanoid.h"
+#include "engine/character/HumanoidBuilder.h"
 #include "engine/core/Core.h"
 #include "engine/core/Screen.h"
 #include "engine/mesh/Light.h"
@@ -59,30 +63,21 @@ void Primitives200() {
     const MaterialPtr mats[] = {Material::Create("Red", Color::Hex(0xE63946)), Material::Create("Teal", Color::Hex(0x2A9D8F)),
                                 Material::Create("Gold", Color::Hex(0xF4A261)), Material::Create("Navy", Color::Hex(0x264653))};
     for (int i = 0; i < 200; ++i) {
-        const float x = static_cast<float>(i % 20) * 1.6f - 15.f, z = static_cast<float>(i / 20) * 1.6f - 4.f;
+        const float x = static_cast<float>(i % 20) * 1.6f - 15.f, z = static_cast<float>(i / 20) * 1.6f + 4.f;
         Part(nullptr, meshes[i % 4], mats[(i / 4) % 4], {x, 0.5f, z}, {0.8f, 0.8f, 0.8f});
     }
 }
 
-// A stand-in for a character: a body of fifteen primitive parts in a small hierarchy.
-void Figures50() {
-    auto capsule = Primitives::Capsule(), sphere = Primitives::Sphere(), cube = Primitives::Cube();
-    const MaterialPtr suit = Material::Create("Suit", Color::Hex(0x1D8A6E)), skin = Material::Create("Skin", Color::Hex(0xF1C7A5));
+// Fifty procedural characters in five rows, each in its own skin, playing their idle clip.
+void Characters50() {
     for (int i = 0; i < 50; ++i) {
-        GameObject* root = GameObject::Create("Figure");
-        root->transform()->SetPosition({static_cast<float>(i % 10) * 2.5f - 11.f, 0, static_cast<float>(i / 10) * 2.5f + 12.f});
-        Transform* t = root->transform();
-        Part(t, cube, suit, {0, 1.1f, 0}, {0.5f, 0.6f, 0.3f});
-        Part(t, sphere, skin, {0, 1.65f, 0}, {0.4f, 0.4f, 0.4f});
-        for (float side : {-1.f, 1.f}) {
-            Part(t, capsule, suit, {side * 0.35f, 1.15f, 0}, {0.15f, 0.22f, 0.15f});
-            Part(t, capsule, suit, {side * 0.35f, 0.8f, 0}, {0.13f, 0.2f, 0.13f});
-            Part(t, sphere, skin, {side * 0.35f, 0.55f, 0}, {0.12f, 0.12f, 0.12f});
-            Part(t, capsule, suit, {side * 0.14f, 0.62f, 0}, {0.17f, 0.2f, 0.17f});
-            Part(t, capsule, suit, {side * 0.14f, 0.25f, 0}, {0.15f, 0.2f, 0.15f});
-            Part(t, cube, skin, {side * 0.14f, 0.04f, 0.05f}, {0.16f, 0.08f, 0.26f});
-        }
-        Part(t, cube, suit, {0, 0.78f, 0}, {0.45f, 0.15f, 0.28f});
+        HumanoidSpec spec;
+        spec.name = "Player";
+        spec.skin = i % HumanoidSkins::kPlayerSkinCount;
+        spec.ragdoll = false;
+        Humanoid* h = HumanoidBuilder::Build(nullptr, spec);
+        h->transform()->SetPosition({static_cast<float>(i % 10) * 2.5f - 11.f, 0, static_cast<float>(i / 10) * 2.2f - 8.f});
+        h->transform()->SetEulerAngles({0, 180, 0});
     }
 }
 
@@ -125,7 +120,7 @@ void FullScreenUi() {
     fill->SetFillAmount(0.6f);
 }
 
-void RunFrames(benchmark::State& state, void (*build)()) {
+void RunFrames(benchmark::State& state, const char* name, void (*build)()) {
     Log::SetConsoleMinLevel(LogLevel::Error);
     GraphicsDevice* device = Device();
     if (!device) {
@@ -143,6 +138,8 @@ void RunFrames(benchmark::State& state, void (*build)()) {
     });
     SceneManager::LoadScene(500);
     for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 60.0);
+    // To look at what is measured: FIFTEEN_BENCH_SHOTS=dir writes one frame of each scene there.
+    if (const char* dir = std::getenv("FIFTEEN_BENCH_SHOTS")) renderer.SaveScreenshot(std::string(dir) + "/" + name + ".png");
     for (auto _ : state) {
         engine.Frame(1.0 / 60.0);
         glFinish();
@@ -156,17 +153,17 @@ void RunFrames(benchmark::State& state, void (*build)()) {
 
 }  // namespace
 
-static void BM_EmptyScene(benchmark::State& state) { RunFrames(state, [] {}); }
-static void BM_Primitives200Figures50(benchmark::State& state) {
-    RunFrames(state, [] {
+static void BM_EmptyScene(benchmark::State& state) { RunFrames(state, "empty", [] {}); }
+static void BM_Primitives200Characters50(benchmark::State& state) {
+    RunFrames(state, "primitives_characters", [] {
         Primitives200();
-        Figures50();
+        Characters50();
     });
 }
-static void BM_FullScreenUi(benchmark::State& state) { RunFrames(state, FullScreenUi); }
+static void BM_FullScreenUi(benchmark::State& state) { RunFrames(state, "ui", FullScreenUi); }
 
 BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Primitives200Figures50)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Primitives200Characters50)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FullScreenUi)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();
