@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/navigation/NavigationTypes.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtCrowd;
+class dtQueryFilter;
+
+namespace engine {
+
+class NavMeshAgent;
+class NavMeshObstacle;
+class NavMeshSurface;
+class NavMeshBuilder;
+struct CarveVolume;
+
+// The navigation mesh of the running engine (Engine::Get().Service<NavMesh>()) and the crowd that
+// walks on it. The mesh is built from the geometry of every enabled NavMeshSurface; tiles can be rebuilt
+// where geometry moved. Agents step once per frame, after Update.
+class NavMesh : public EngineSystem {
+public:
+    NavMesh();
+    ~NavMesh() override;
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    void OnUpdate(float dt) override;
+
+    // The nearest point of the mesh within maxDistance of point, or nothing.
+    static std::optional<NavMeshHit> SamplePosition(const Vector3& point, float maxDistance);
+
+    // Builds the whole mesh again from the surfaces.
+    void Build();
+    // Rebuilds the tiles that overlap bounds from the surfaces' geometry as it is now.
+    void UpdateTiles(const NavMeshBounds& bounds);
+    void Clear();
+
+    bool built() const { return mesh_ != nullptr; }
+    int tileCount() const;
+    int polygonCount() const;
+    std::optional<NavMeshHit> FindNearest(const Vector3& point, float maxDistance) const;
+    // The crowd, for tools and benchmarks that drive Detour directly.
+    dtCrowd* crowd() const { return crowd_; }
+
+private:
+    friend class NavMeshAgent;
+    friend class NavMeshObstacle;
+    friend class NavMeshSurface;
+
+
+    void AddSurface(NavMeshSurface& s);
+    void RemoveSurface(NavMeshSurface& s);
+    void AddAgent(NavMeshAgent& a);
+    void RemoveAgent(NavMeshAgent& a);
+    void AddObstacle(NavMeshObstacle& o);
+    void RemoveObstacle(NavMeshObstacle& o);
+    void ObstacleChanged() { flagsDirty_ = true; }
+
+    void Gather();
+    std::vector<CarveVolume> CarveVolumes();
+    bool BuildTileAt(int tx, int ty, const std::vector<CarveVolume>& carves);
+    void ApplyObstacleFlags();
+    void CheckObstacles();
+    bool EnsureCrowd(int capacity, float radius);
+    void Place(NavMeshAgent& a);
+    void Unplace(NavMeshAgent& a);
+    void SeparateOverlaps();
+
+    std::unique_ptr<NavMeshBuilder> builder_;
+    dtNavMesh* mesh_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;
+    dtCrowd* crowd_ = nullptr;
+    std::unique_ptr<dtQueryFilter> filter_;
+    int crowdCapacity_ = 0;
+    float crowdRadius_ = 0;
+    int tilesWide_ = 0, tilesHigh_ = 0;
+
+    std::vector<NavMeshSurface*> surfaces_;
+    std::vector<NavMeshAgent*> agents_;           // enabled, in the order they were enabled
+    std::vector<Ref<NavMeshObstacle>> obstacles_; // every obstacle that has been active, enabled or not
+    std::vector<NavMeshAgent*> crowdSlots_;       // crowd index to agent
+    NavMeshBounds pendingBounds_;
+    bool hasPending_ = false;
+    bool flagsDirty_ = false;
+};
+
+}  // namespace engine

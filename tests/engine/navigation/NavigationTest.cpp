@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Core.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "tests/support/EngineFixture.h"
+
+namespace fifteen::testing {
+namespace {
+
+using engine::GameObject;
+using engine::NavMesh;
+using engine::NavMeshAgent;
+using engine::Vector3;
+
+class NavigationTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        LoadScene([](engine::Scene&) {});
+    }
+
+    // A level: a floor with its top at y = 0 and whatever boxes the test adds under the returned root.
+    GameObject* Level(float width = 30, float depth = 30) {
+        GameObject* root = GameObject::Create("Level");
+        Solid(root, "Floor", {0, -0.5f, 0}, {width, 1, depth});
+        return root;
+    }
+    static GameObject* Solid(GameObject* parent, const std::string& name, const Vector3& at, const Vector3& size) {
+        GameObject* go = GameObject::Create(name, parent->transform());
+        go->transform()->SetPosition(at);
+        go->AddComponent<engine::BoxCollider>()->SetSize(size);
+        return go;
+    }
+    static engine::NavMeshSurface* Bake(GameObject* root) { return root->AddComponent<engine::NavMeshSurface>(); }
+    static NavMeshAgent* Agent(const std::string& name, const Vector3& at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        return go->AddComponent<NavMeshAgent>();
+    }
+    NavMesh& mesh() { return engine::Engine::Get().Service<NavMesh>(); }
+
+    // The arrival test the game uses: path found, within the stopping distance, and no path or nearly still.
+    static bool Arrived(const NavMeshAgent& a) {
+        return !a.pathPending() && a.remainingDistance() <= a.stoppingDistance() &&
+               (!a.hasPath() || glm::dot(a.velocity(), a.velocity()) <= 0.5f);
+    }
+    bool StepUntilArrived(const NavMeshAgent& a, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / frameDt); ++i) {
+            Step();
+            if (Arrived(a)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(NavigationTest, AgentWalksRoundAWallAndStopsWithinItsStoppingDistance) {
+    GameObject* level = Level();
+    Solid(level, "Wall", {0, 1, -2}, {1, 2, 20});
+    Bake(level);
+    ASSERT_TRUE(mesh().built());
+    NavMeshAgent* agent = Agent("Runner", {-8, 0, 0});
+    agent->SetStoppingDistance(0.5f);
+    const Vector3 goal(8, 0, 0);
+    ASSERT_TRUE(agent->SetDestination(goal));
+    EXPECT_TRUE(agent->pathPending());
+    EXPECT_EQ(agent->remainingDistance(), NavMeshAgent::kInfinity);
+    Step();
+    ASSERT_FALSE(agent->pathPending());
+    EXPECT_EQ(agent->pathStatus(), engine::NavMeshPathStatus::Complete);
+    EXPECT_GT(agent->remainingDistance(), 20.f);  // round the wall's end at z = 8, not straight through
+
+    float deepestZ = 0;
+    bool arrived = false;
+    for (int i = 0; i < 60 * 20 && !arrived; ++i) {
+        Step();
+        deepestZ = std::max(deepestZ, agent->transform()->position().z);
+        arrived = Arrived(*agent);
+    }
+    ASSERT_TRUE(arrived);
+    StepSeconds(1);
+    const float d = glm::distance(agent->transform()->position(), goal);
+    EXPECT_LE(d, 0.5f + 0.1f);
+    EXPECT_GE(d, 0.3f);
+    EXPECT_GT(deepestZ, 8.f);
+    EXPECT_LT(glm::length(agent->velocity()), 0.1f);
+}
+
+TEST_F(NavigationTest, SamplePositionFindsTheNearestMeshPointWithinTheDistance) {
+    GameObject* level = Level(10, 10);
+    Bake(level);
+    auto hit = NavMesh::SamplePosition({2, 1, 3}, 2);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->position.x, 2.f, 0.05f);
+    EXPECT_NEAR(hit->position.y, 0.f, 0.15f);
+    EXPECT_NEAR(hit->position.z, 3.f, 0.05f);
+    EXPECT_NEAR(hit->distance, 1.f, 0.15f);
+    // Off the floor's edge (the mesh stops a radius short of it).
+    hit = NavMesh::SamplePosition({6, 0, 0}, 2);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->position.x, 4.5f, 0.2f);
+    EXPECT_FALSE(NavMesh::SamplePosition({9, 0, 0}, 2));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 5, 0}, 2));
+}
+
+TEST_F(NavigationTest, WarpMovesTheAgentAtOnceAndDropsItsPath) {
+    Bake(Level());
+    NavMeshAgent* agent = Agent("Agent", {0, 0, 0});
+    agent->SetDestination({10, 0, 10});
+    Step(10);
+    ASSERT_TRUE(agent->hasPath());
+    ASSERT_TRUE(agent->Warp({-5, 0.3f, 4}));
+    EXPECT_NEAR(agent->transform()->position().x, -5.f, 0.05f);
+    EXPECT_NEAR(agent->transform()->position().z, 4.f, 0.05f);
+    EXPECT_NEAR(agent->transform()->position().y, 0.f, 0.15f);
+    EXPECT_FALSE(agent->hasPath());
+    Step(10);
+    EXPECT_NEAR(agent->transform()->position().x, -5.f, 0.05f);
+    EXPECT_FALSE(agent->Warp({100, 0, 0}));
+}
+
+TEST_F(NavigationTest, MoveSlidesAlongTheMeshAndStopsAtItsEdge) {
+    GameObject* level = Level(10, 10);
+    Solid(level, "Step", {3, 0.1f, 0}, {4, 0.2f, 10});  // a low platform the agent walks up on
+    Bake(level);
+    NavMeshAgent* agent = Agent("Player", {-2, 0, 0});
+    for (int i = 0; i < 80; ++i) {
+        agent->Move({0.1f, 0, 0});
+        Step();
+    }
+    const Vector3 p = agent->transform()->position();
+    EXPECT_NEAR(p.x, 4.5f, 0.2f);  // the floor's edge less the agent radius
+    EXPECT_NEAR(p.y, 0.2f, 0.1f);  // on the platform's top, within the mesh's height sampling
+    agent->Move({0, 0, -20});
+    EXPECT_NEAR(agent->transform()->position().z, -4.5f, 0.2f);
+}
+
+TEST_F(NavigationTest, PathStatusTellsPartialAndInvalidPaths) {
+    GameObject* level = Level(10, 10);
+    Solid(level, "Island", {20, -0.5f, 0}, {6, 1, 6});
+    Bake(level);
+    NavMeshAgent* agent = Agent("Agent", {0, 0, 0});
+    ASSERT_TRUE(agent->SetDestination({20, 0, 0}));
+    Step(5);
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_EQ(agent->pathStatus(), engine::NavMeshPathStatus::Partial);
+    EXPECT_FALSE(agent->SetDestination({60, 0, 0}));
+    EXPECT_EQ(agent->pathStatus(), engine::NavMeshPathStatus::Invalid);
+    EXPECT_FALSE(agent->hasPath());
+}
+
+TEST_F(NavigationTest, SettingsSurviveDisableAndEnablingPlacesTheAgentAgain) {
+    Bake(Level());
+    NavMeshAgent* agent = Agent("Agent", {0, 0, 0});
+    agent->SetSpeed(7);
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->SetDestination({5, 0, 0}));
+    agent->transform()->SetPosition({-6, 0, -6});
+    agent->SetEnabled(true);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_FLOAT_EQ(agent->speed(), 7.f);
+    EXPECT_NEAR(agent->nextPosition().x, -6.f, 0.05f);
+    agent->SetAutoBraking(false);
+    agent->SetDestination({6, 0, -6});
+    StepSeconds(1);
+    EXPECT_NEAR(glm::length(agent->velocity()), 7.f, 0.2f);
+    agent->SetStopped(true);
+    StepSeconds(2);
+    EXPECT_LT(glm::length(agent->velocity()), 0.01f);
+    EXPECT_TRUE(agent->hasPath());
+    agent->SetStopped(false);
+    EXPECT_TRUE(StepUntilArrived(*agent, 5));
+}
+
+TEST_F(NavigationTest, SettingTheSameDestinationEveryFrameKeepsThePath) {
+    Bake(Level());
+    NavMeshAgent* agent = Agent("Agent", {-10, 0, 0});
+    int pendingFrames = 0;
+    for (int i = 0; i < 60; ++i) {
+        agent->SetDestination({10, 0, 0});
+        if (agent->pathPending()) ++pendingFrames;
+        Step();
+    }
+    EXPECT_LE(pendingFrames, 2);
+    EXPECT_GT(agent->transform()->position().x, -8.f);
+}
+
+TEST_F(NavigationTest, CrowdOf200ConvergingOnAPointDoesNotOverlap) {
+    Bake(Level(80, 80));
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 200; ++i) {
+        const float a = 2.f * 3.14159265f * static_cast<float>(i) / 200.f;
+        const float r = 20.f + static_cast<float>(i % 3) * 3.f;
+        NavMeshAgent* agent = Agent("A" + std::to_string(i), {r * std::cos(a), 0, r * std::sin(a)});
+        agent->SetStoppingDistance(1.f);
+        agent->SetDestination({0, 0, 0});
+        agents.push_back(agent);
+    }
+    StepSeconds(25);
+    float closest = 1e9f, nearestToGoal = 1e9f;
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        const Vector3 p = agents[i]->transform()->position();
+        nearestToGoal = std::min(nearestToGoal, glm::length(Vector3(p.x, 0, p.z)));
+        for (std::size_t j = i + 1; j < agents.size(); ++j) {
+            const Vector3 q = agents[j]->transform()->position();
+            closest = std::min(closest, glm::length(Vector3(p.x - q.x, 0, p.z - q.z)));
+        }
+    }
+    EXPECT_LT(nearestToGoal, 1.5f);
+    // Two radii apart would be touching; a crowd pressing inwards may squeeze a little.
+    EXPECT_GT(closest, 0.8f);
+}
+
+TEST_F(NavigationTest, AnObstacleBlocksAGapUntilSwitchedOff) {
+    GameObject* level = Level(20, 30);  // the walls leave room round their far ends
+    Solid(level, "WallA", {0, 1, -6}, {1, 2, 8});
+    Solid(level, "WallB", {0, 1, 6}, {1, 2, 8});
+    GameObject* door = GameObject::Create("Door");
+    door->transform()->SetPosition({0, 1, 0});
+    door->AddComponent<engine::NavMeshObstacle>()->SetSize({1, 2, 4});
+    Bake(level);
+    const int polygons = mesh().polygonCount();
+    NavMeshAgent* agent = Agent("Agent", {-5, 0, 0});
+    agent->SetDestination({5, 0, 0});
+    Step(3);
+    EXPECT_GT(agent->remainingDistance(), 15.f);  // round a wall's end
+
+    door->SetActive(false);
+    agent->ResetPath();
+    agent->SetDestination({5, 0, 0});
+    Step(3);
+    EXPECT_NEAR(agent->remainingDistance(), 10.f, 0.5f);  // through the doorway
+    EXPECT_EQ(mesh().polygonCount(), polygons);  // opened by flags, not rebuilt
+    door->SetActive(true);
+    agent->ResetPath();
+    agent->SetDestination({5, 0, 0});
+    Step(3);
+    EXPECT_GT(agent->remainingDistance(), 15.f);
+}
+
+TEST_F(NavigationTest, TilesRebuiltAfterGeometryTurns) {
+    GameObject* level = GameObject::Create("Level");
+    Solid(level, "Hub", {0, -0.5f, 0}, {4, 1, 4});
+    GameObject* ring = GameObject::Create("Ring", level->transform());
+    Solid(ring, "Arm", {8, -0.5f, 0}, {12, 1, 2});
+    Solid(level, "Frame", {0, -0.5f, 0}, {28, 1, 0.2f});
+    auto* surface = Bake(level);
+    EXPECT_TRUE(NavMesh::SamplePosition({10, 0, 0}, 0.5f));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 10}, 0.5f));
+    ring->transform()->SetRotation(glm::angleAxis(glm::radians(-90.f), Vector3(0, 1, 0)));
+    surface->UpdateNavMesh();
+    EXPECT_FALSE(NavMesh::SamplePosition({10, 0, 0}, 0.5f));
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 10}, 0.5f));
+}
+
+TEST_F(NavigationTest, AMovedObstacleCarvesWhereItNowStands) {
+    GameObject* level = Level(20, 20);
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({-5, 0.5f, 0});
+    crate->AddComponent<engine::NavMeshObstacle>()->SetSize({2, 1, 2});
+    Bake(level);
+    EXPECT_FALSE(NavMesh::SamplePosition({-5, 0, 0}, 0.5f));
+    EXPECT_TRUE(NavMesh::SamplePosition({5, 0, 0}, 0.5f));
+    crate->transform()->SetPosition({5, 0.5f, 0});
+    Step();
+    EXPECT_TRUE(NavMesh::SamplePosition({-5, 0, 0}, 0.5f));
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 0}, 0.5f));
+}
+
+}  // namespace
+}  // namespace fifteen::testing
