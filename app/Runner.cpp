@@ -92,6 +92,9 @@ int RunWindow(engine::Engine& engine, const Options& options, std::unique_ptr<en
     auto& renderer = engine.Service<engine::RenderSystem>();
     auto& input = engine.Service<engine::InputSystem>();
     engine::Screen::SetSize(device->width(), device->height());
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(device->window()), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        engine::Screen::SetDpi(dpi);
     renderer.Attach(device.get());
     renderer.drawing = !options.noRender;
 
@@ -122,9 +125,11 @@ int RunWindow(engine::Engine& engine, const Options& options, std::unique_ptr<en
         if (engine.paused()) {
             // Minimised: wait for the window to come back rather than spin.
             SDL_WaitEventTimeout(nullptr, 100);
-        } else if (!device->vsync() || options.noRender) {
+        } else {
+            // Vsync paces the loop at the display's rate; below that, or without it, sleep to the target.
             const int fps = std::max(1, engine::Time::targetFrameRate());
-            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+            if (!device->vsync() || options.noRender || fps < 55)
+                std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
         }
     }
     shots.Missed(elapsed);
