@@ -22,8 +22,12 @@ void MaskStrings(nlohmann::ordered_json& value) {
 
 }  // namespace
 
+// A long run keeps its recent history only.
+constexpr std::size_t kMaxEntries = 200000;
+
 void Journal::Record(std::string source, std::string call, nlohmann::ordered_json detail) {
     MaskStrings(detail);
+    if (Store().size() >= kMaxEntries) Store().erase(Store().begin(), Store().begin() + kMaxEntries / 2);
     Store().push_back({engine::Time::realtimeSinceStartup(), std::move(source), Secrets::Mask(call), std::move(detail)});
 }
 

@@ -53,3 +53,28 @@ TEST_F(ScenarioTest, AFileThatIsNotAJsonObjectLeavesTheDefaults) {
 
 }  // namespace
 }  // namespace fifteen::testing
+
+namespace fifteen::testing {
+namespace {
+
+// The example beside the settings, found up from the test program.
+std::filesystem::path ExampleScenario() {
+    std::error_code ec;
+    for (auto dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path(); !dir.empty();
+         dir = dir.parent_path()) {
+        if (std::filesystem::exists(dir / "config" / "scenario-example.json")) return dir / "config" / "scenario-example.json";
+        if (dir == dir.parent_path()) break;
+    }
+    return {};
+}
+
+TEST_F(ScenarioTest, TheExampleScenarioReadsWithoutAWarning) {
+    const auto file = ExampleScenario();
+    ASSERT_FALSE(file.empty());
+    ASSERT_TRUE(platform::Scenario::Current().LoadFile(file));
+    EXPECT_EQ(log().CountLevel(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(platform::Scenario::Current().attribution.mediaSource, "googleadwords_int");
+}
+
+}  // namespace
+}  // namespace fifteen::testing
