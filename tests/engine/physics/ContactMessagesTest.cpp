@@ -125,6 +125,7 @@ TEST_F(ContactMessagesTest, DisablingDeactivatingOrDestroyingSendsNoExit) {
     for (const Case& c : cases) {
         GameObject* room = Make("Room", BodyKind::Static, true, {0, 0, 0});
         GameObject* player = Make("Player", BodyKind::Kinematic, false, {0.3f, 0, 0});
+        const engine::Ref<GameObject> playerRef(player);
         Step(2);
         ASSERT_EQ(LogOf(room).Count("TriggerEnter"), 1) << c.name;
         c.leave(player);
@@ -133,7 +134,7 @@ TEST_F(ContactMessagesTest, DisablingDeactivatingOrDestroyingSendsNoExit) {
         EXPECT_EQ(LogOf(room).Count("TriggerExit"), 0) << c.name;
         EXPECT_EQ(LogOf(room).Count("TriggerStay"), 0) << c.name;
         engine::Object::DestroyImmediate(room);
-        if (player->IsAlive()) engine::Object::DestroyImmediate(player);
+        if (GameObject* p = playerRef.get()) engine::Object::DestroyImmediate(p);
     }
 }
 
