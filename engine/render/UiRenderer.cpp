@@ -151,6 +151,8 @@ void UiRenderer::AddImage(const Image& image, const Color& color, float ppu) {
     const Matrix4& m = image.transform()->localToWorldMatrix();
     const std::string& name = image.activeSprite();
     const Sprite* sprite = name.empty() ? nullptr : SpriteRegistry::Find(name);
+    if (!name.empty() && !sprite && unknownSprites_.insert(name).second)
+        Log::Warning("UI: no sprite named \"", name, "\"; '", image.gameObject()->name(), "' is drawn as a plain box");
     std::shared_ptr<Texture> tex;
     if (sprite) tex = gpu_.sprites.Get(*sprite, std::max(r.width, r.height) * ppu);
     const GLuint id = gpu_.textures.Get(tex);
@@ -263,6 +265,8 @@ void UiRenderer::Walk(const GameObject& go, float alpha) {
         const auto* g = dynamic_cast<const Graphic*>(c.get());
         if (!g || !g->isActiveAndEnabled()) continue;
         const Color col{g->color.r * g->tint.r, g->color.g * g->tint.g, g->color.b * g->tint.b, g->color.a * g->tint.a * groupAlpha};
+        // Clear graphics (touch blockers) cost a full-screen fill for nothing, unless they shape a mask.
+        if (col.a <= 0 && !(mask && !masking)) continue;
         pendingMode_ = Command::Draw;
         if (mask && !masking) pendingMode_ = mask->showMaskGraphic ? Command::MaskIn : Command::MaskInHidden;
         const std::size_t before = idx_.size();

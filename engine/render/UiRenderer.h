@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
@@ -50,6 +52,7 @@ private:
     std::vector<GpuVertex> verts_;
     std::vector<std::uint32_t> idx_;
     std::vector<Command> commands_;
+    std::set<std::string> unknownSprites_;  // warned about once each
     int maskDepth_ = 0;
     int pendingMode_ = 0;
     int drawCalls_ = 0;
