@@ -15,7 +15,8 @@ class PanelBase : public engine::Behaviour, public IActive {
 public:
     PanelBase() = default;
     // A copy keeps its elements but no pending hide.
-    PanelBase(const PanelBase& other) : Behaviour(other), IActive(other), m_elementAnims(other.m_elementAnims) {}
+    PanelBase(const PanelBase& other)
+        : Behaviour(other), IActive(other), m_elementAnims(other.m_elementAnims) {}
 
     // Set in the scene; may be empty.
     std::vector<engine::Ref<UIElementAnim>> m_elementAnims;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-void UIElementAnim::OnDestroy() { engine::Tween::Kill(transform()); }
+void UIElementAnim::OnDestroy() {
+    engine::Tween::Kill(transform());
+}
 
-bool UIElementAnim::IsShown() const { return gameObject()->activeSelf() && gameObject()->activeInHierarchy(); }
+bool UIElementAnim::IsShown() const {
+    return gameObject()->activeSelf() && gameObject()->activeInHierarchy();
+}
 
 engine::TweenHandle UIElementAnim::PlayAll(const engine::Object* owner,
                                            const std::vector<engine::Ref<UIElementAnim>>& anims, bool show,

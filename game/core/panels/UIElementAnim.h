@@ -24,8 +24,9 @@ public:
 
     // Shows (or hides) every element in order and runs done when the longest is over, on the next
     // tween update when there are none. The wait belongs to owner and dies with it.
-    static engine::TweenHandle PlayAll(const engine::Object* owner, const std::vector<engine::Ref<UIElementAnim>>& anims,
-                                       bool show, std::function<void()> done);
+    static engine::TweenHandle PlayAll(const engine::Object* owner,
+                                       const std::vector<engine::Ref<UIElementAnim>>& anims, bool show,
+                                       std::function<void()> done);
 
 protected:
     // Active itself and in the hierarchy.

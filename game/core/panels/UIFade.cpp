@@ -3,9 +3,13 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/Log.h"
 
-void UIFade::Awake() { m_curImg = GetComponent<engine::Image>(); }
+void UIFade::Awake() {
+    m_curImg = GetComponent<engine::Image>();
+}
 
-void UIFade::OnDisable() { m_tweener.Kill(); }
+void UIFade::OnDisable() {
+    m_tweener.Kill();
+}
 
 void UIFade::Show() {
     if (!IsShown()) return;
@@ -16,5 +20,7 @@ void UIFade::Show() {
     }
     m_tweener.Kill();
     image->color = _hideValue;
-    m_tweener = engine::Tween::ColorTo(image, _showValue, m_duration).SetEase(_ease).ChangeValues(_hideValue, _showValue);
+    m_tweener = engine::Tween::ColorTo(image, _showValue, m_duration)
+                    .SetEase(_ease)
+                    .ChangeValues(_hideValue, _showValue);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeName.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "game/core/Singleton.h"
 #include "game/core/panels/PanelBase.h"
 

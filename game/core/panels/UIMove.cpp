@@ -3,9 +3,13 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/Log.h"
 
-void UIMove::Awake() { m_curTrf = GetComponent<engine::RectTransform>(); }
+void UIMove::Awake() {
+    m_curTrf = GetComponent<engine::RectTransform>();
+}
 
-void UIMove::OnDisable() { m_tweener.Kill(); }
+void UIMove::OnDisable() {
+    m_tweener.Kill();
+}
 
 void UIMove::Show() {
     if (!IsShown()) return;

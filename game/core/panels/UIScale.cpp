@@ -1,8 +1,12 @@
 #include "game/core/panels/UIScale.h"
 
-void UIScale::Awake() { m_curTrf = GetComponent<engine::RectTransform>(); }
+void UIScale::Awake() {
+    m_curTrf = GetComponent<engine::RectTransform>();
+}
 
-void UIScale::OnDisable() { m_tweener.Kill(); }
+void UIScale::OnDisable() {
+    m_tweener.Kill();
+}
 
 void UIScale::Show() {
     if (IsShown()) ScaleBetween(_hidePos, _showPos);

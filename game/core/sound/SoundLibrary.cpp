@@ -20,10 +20,14 @@ enum class Wave { Sine, Square, Triangle, Saw };
 float Osc(Wave wave, float phase) {
     const float p = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine: return std::sin(kTau * p);
-        case Wave::Square: return p < 0.5f ? 0.8f : -0.8f;
-        case Wave::Triangle: return 4.f * std::fabs(p - 0.5f) - 1.f;
-        case Wave::Saw: return 2.f * p - 1.f;
+        case Wave::Sine:
+            return std::sin(kTau * p);
+        case Wave::Square:
+            return p < 0.5f ? 0.8f : -0.8f;
+        case Wave::Triangle:
+            return 4.f * std::fabs(p - 0.5f) - 1.f;
+        case Wave::Saw:
+            return 2.f * p - 1.f;
     }
     return 0.f;
 }
@@ -108,22 +112,31 @@ private:
 };
 
 // Note frequencies, equal temperament from A4 = 440 Hz; 0 is a rest.
-float N(float semitonesFromA4) { return 440.f * std::pow(2.f, semitonesFromA4 / 12.f); }
+float N(float semitonesFromA4) {
+    return 440.f * std::pow(2.f, semitonesFromA4 / 12.f);
+}
 constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5, E5 = 7, G5 = 10,
               C3 = -21, E3 = -17, F3 = -16, G3 = -14, A3 = -12, D3 = -19;
 
 std::vector<std::pair<float, float>> Notes(std::initializer_list<std::pair<int, float>> list) {
     std::vector<std::pair<float, float>> out;
-    for (const auto& [semi, len] : list) out.emplace_back(semi == 99 ? 0.f : N(static_cast<float>(semi)), len);
+    for (const auto& [semi, len] : list)
+        out.emplace_back(semi == 99 ? 0.f : N(static_cast<float>(semi)), len);
     return out;
 }
 constexpr int R = 99;  // rest
 
 std::shared_ptr<AudioClip> Gunshot(const std::string& name, float body) {
-    return Synth(0.35f).Noise(0, 0.35f, 1.f, 14.f, 0.9f).Tone(0, 0.2f, body, body * 0.4f, Wave::Sine, 0.9f, 18.f).Make(name, 0.9f);
+    return Synth(0.35f)
+        .Noise(0, 0.35f, 1.f, 14.f, 0.9f)
+        .Tone(0, 0.2f, body, body * 0.4f, Wave::Sine, 0.9f, 18.f)
+        .Make(name, 0.9f);
 }
 std::shared_ptr<AudioClip> Thud(const std::string& name, float freq, float crack) {
-    return Synth(0.25f).Tone(0, 0.25f, freq, freq * 0.5f, Wave::Sine, 1.f, 16.f).Noise(0, 0.08f, crack, 40.f, 0.4f).Make(name, 0.85f);
+    return Synth(0.25f)
+        .Tone(0, 0.25f, freq, freq * 0.5f, Wave::Sine, 1.f, 16.f)
+        .Noise(0, 0.08f, crack, 40.f, 0.4f)
+        .Make(name, 0.85f);
 }
 std::shared_ptr<AudioClip> Crack(const std::string& name, float length, float pitch) {
     Synth s(length + 0.05f);
@@ -151,7 +164,10 @@ std::shared_ptr<AudioClip> MakeCategory(MyLib::CategorySound category) {
                 .Tone(0.96f, 0.6f, N(E4), N(E4 - 2), Wave::Saw, 0.5f, 1.5f, 6.f, 0.02f)
                 .Make(name);
         case C::Fx_Click:
-            return Synth(0.06f).Noise(0, 0.01f, 0.6f, 200.f).Tone(0, 0.05f, 1800.f, 1200.f, Wave::Sine, 1.f, 80.f).Make(name, 0.6f);
+            return Synth(0.06f)
+                .Noise(0, 0.01f, 0.6f, 200.f)
+                .Tone(0, 0.05f, 1800.f, 1200.f, Wave::Sine, 1.f, 80.f)
+                .Make(name, 0.6f);
         case C::Fx_GlassBreak: {
             Synth s(0.9f);
             s.Noise(0, 0.6f, 1.f, 7.f, 1.f);
@@ -162,48 +178,114 @@ std::shared_ptr<AudioClip> MakeCategory(MyLib::CategorySound category) {
         }
         case C::MX_Game2: {
             Synth s(6.4f);
-            s.Line(0, Notes({{A3, 0.4f}, {R, 0.4f}, {A3, 0.4f}, {C4, 0.4f}, {D3 + 12, 0.4f}, {R, 0.4f}, {E4, 0.4f}, {D4, 0.4f},
-                             {A3, 0.4f}, {R, 0.4f}, {A3, 0.4f}, {C4, 0.4f}, {E3 + 12, 0.4f}, {R, 0.4f}, {D4, 0.8f}}),
+            s.Line(0,
+                   Notes({{A3, 0.4f},
+                          {R, 0.4f},
+                          {A3, 0.4f},
+                          {C4, 0.4f},
+                          {D3 + 12, 0.4f},
+                          {R, 0.4f},
+                          {E4, 0.4f},
+                          {D4, 0.4f},
+                          {A3, 0.4f},
+                          {R, 0.4f},
+                          {A3, 0.4f},
+                          {C4, 0.4f},
+                          {E3 + 12, 0.4f},
+                          {R, 0.4f},
+                          {D4, 0.8f}}),
                    Wave::Triangle, 0.4f, 2.f);
-            for (int i = 0; i < 16; ++i) s.Tone(0.4f * static_cast<float>(i), 0.2f, N(A3 - 12), N(A3 - 12), Wave::Sine, 0.5f, 8.f);
+            for (int i = 0; i < 16; ++i)
+                s.Tone(0.4f * static_cast<float>(i), 0.2f, N(A3 - 12), N(A3 - 12), Wave::Sine, 0.5f, 8.f);
             return s.Make(name, 0.5f);
         }
         case C::Fx_Scream:
-            return Synth(0.9f).Tone(0, 0.85f, 950.f, 520.f, Wave::Saw, 0.6f, 1.2f, 7.f, 0.04f).Noise(0, 0.85f, 0.15f, 2.f, 0.3f).Make(name);
+            return Synth(0.9f)
+                .Tone(0, 0.85f, 950.f, 520.f, Wave::Saw, 0.6f, 1.2f, 7.f, 0.04f)
+                .Noise(0, 0.85f, 0.15f, 2.f, 0.3f)
+                .Make(name);
         case C::Fx_Jump:
             return Synth(0.2f).Tone(0, 0.18f, 280.f, 720.f, Wave::Square, 0.5f, 6.f).Make(name, 0.55f);
         case C::Mx_Game3: {
             Synth s(6.4f);
-            s.Line(0, Notes({{E4, 0.4f}, {G4, 0.4f}, {A4, 0.8f}, {G4, 0.4f}, {E4, 0.4f}, {D4, 0.8f},
-                             {E4, 0.4f}, {G4, 0.4f}, {A4, 0.4f}, {C5, 0.4f}, {B4, 0.8f}, {A4, 0.8f}}),
+            s.Line(0,
+                   Notes({{E4, 0.4f},
+                          {G4, 0.4f},
+                          {A4, 0.8f},
+                          {G4, 0.4f},
+                          {E4, 0.4f},
+                          {D4, 0.8f},
+                          {E4, 0.4f},
+                          {G4, 0.4f},
+                          {A4, 0.4f},
+                          {C5, 0.4f},
+                          {B4, 0.8f},
+                          {A4, 0.8f}}),
                    Wave::Sine, 0.45f, 1.5f);
-            for (int i = 0; i < 8; ++i) s.Tone(0.8f * static_cast<float>(i), 0.6f, N(A3 - 12 + (i % 2) * 7), N(A3 - 12 + (i % 2) * 7), Wave::Triangle, 0.35f, 2.f);
+            for (int i = 0; i < 8; ++i)
+                s.Tone(0.8f * static_cast<float>(i), 0.6f, N(A3 - 12 + (i % 2) * 7), N(A3 - 12 + (i % 2) * 7),
+                       Wave::Triangle, 0.35f, 2.f);
             return s.Make(name, 0.5f);
         }
         case C::Fx_ChooseCase:
-            return Synth(0.2f).Tone(0, 0.07f, N(E5), N(E5), Wave::Square, 0.4f, 10.f).Tone(0.08f, 0.1f, N(E5 + 7), N(E5 + 7), Wave::Square, 0.4f, 10.f).Make(name, 0.55f);
-        case C::Fx_BreakPartOut: return Crack(name, 0.18f, 900.f);
-        case C::Fx_BreakPartIn: return Crack(name, 0.1f, 1400.f);
-        case C::Fx_M4Gun: return Gunshot(name, 110.f);
+            return Synth(0.2f)
+                .Tone(0, 0.07f, N(E5), N(E5), Wave::Square, 0.4f, 10.f)
+                .Tone(0.08f, 0.1f, N(E5 + 7), N(E5 + 7), Wave::Square, 0.4f, 10.f)
+                .Make(name, 0.55f);
+        case C::Fx_BreakPartOut:
+            return Crack(name, 0.18f, 900.f);
+        case C::Fx_BreakPartIn:
+            return Crack(name, 0.1f, 1400.f);
+        case C::Fx_M4Gun:
+            return Gunshot(name, 110.f);
         case C::Fx_FootStep:
-            return Synth(0.1f).Noise(0, 0.09f, 1.f, 40.f, 0.15f).Tone(0, 0.08f, 110.f, 70.f, Wave::Sine, 0.6f, 30.f).Make(name, 0.5f);
+            return Synth(0.1f)
+                .Noise(0, 0.09f, 1.f, 40.f, 0.15f)
+                .Tone(0, 0.08f, 110.f, 70.f, Wave::Sine, 0.6f, 30.f)
+                .Make(name, 0.5f);
         case C::Fx_ClockTick:
-            return Synth(0.08f).Tone(0, 0.07f, 1250.f, 1150.f, Wave::Sine, 1.f, 70.f).Noise(0, 0.006f, 0.5f, 300.f).Make(name, 0.7f);
+            return Synth(0.08f)
+                .Tone(0, 0.07f, 1250.f, 1150.f, Wave::Sine, 1.f, 70.f)
+                .Noise(0, 0.006f, 0.5f, 300.f)
+                .Make(name, 0.7f);
         case C::Fx_ClockTickFast:
-            return Synth(0.05f).Tone(0, 0.045f, 1700.f, 1550.f, Wave::Sine, 1.f, 100.f).Noise(0, 0.005f, 0.5f, 300.f).Make(name, 0.7f);
-        case C::Fx_CandyCrack1: return Crack(name, 0.08f, 2200.f);
-        case C::Fx_CandyCrack2: return Crack(name, 0.12f, 1800.f);
-        case C::Fx_CandyCrack3: return Crack(name, 0.2f, 1500.f);
+            return Synth(0.05f)
+                .Tone(0, 0.045f, 1700.f, 1550.f, Wave::Sine, 1.f, 100.f)
+                .Noise(0, 0.005f, 0.5f, 300.f)
+                .Make(name, 0.7f);
+        case C::Fx_CandyCrack1:
+            return Crack(name, 0.08f, 2200.f);
+        case C::Fx_CandyCrack2:
+            return Crack(name, 0.12f, 1800.f);
+        case C::Fx_CandyCrack3:
+            return Crack(name, 0.2f, 1500.f);
         case C::Mx_Game4: {
             Synth s(4.8f);
-            s.Line(0, Notes({{C4, 0.3f}, {E4, 0.3f}, {G4, 0.3f}, {E4, 0.3f}, {F4, 0.3f}, {A4, 0.3f}, {C5, 0.3f}, {A4, 0.3f},
-                             {G4, 0.3f}, {B4, 0.3f}, {D5, 0.3f}, {B4, 0.3f}, {C5, 0.6f}, {R, 0.6f}}),
+            s.Line(0,
+                   Notes({{C4, 0.3f},
+                          {E4, 0.3f},
+                          {G4, 0.3f},
+                          {E4, 0.3f},
+                          {F4, 0.3f},
+                          {A4, 0.3f},
+                          {C5, 0.3f},
+                          {A4, 0.3f},
+                          {G4, 0.3f},
+                          {B4, 0.3f},
+                          {D5, 0.3f},
+                          {B4, 0.3f},
+                          {C5, 0.6f},
+                          {R, 0.6f}}),
                    Wave::Triangle, 0.4f, 3.f);
-            for (int i = 0; i < 16; ++i) s.Noise(0.3f * static_cast<float>(i), 0.05f, i % 2 ? 0.15f : 0.3f, 60.f, i % 2 ? 1.f : 0.2f);
+            for (int i = 0; i < 16; ++i)
+                s.Noise(0.3f * static_cast<float>(i), 0.05f, i % 2 ? 0.15f : 0.3f, 60.f, i % 2 ? 1.f : 0.2f);
             return s.Make(name, 0.5f);
         }
         case C::Fx_ThrowBall:
-            return Synth(0.35f).Noise(0, 0.33f, 1.f, 4.f, 0.25f, 0.15f).Tone(0, 0.3f, 500.f, 260.f, Wave::Sine, 0.15f, 4.f).Make(name, 0.5f);
+            return Synth(0.35f)
+                .Noise(0, 0.33f, 1.f, 4.f, 0.25f, 0.15f)
+                .Tone(0, 0.3f, 500.f, 260.f, Wave::Sine, 0.15f, 4.f)
+                .Make(name, 0.5f);
         case C::Fx_BallDrop: {
             Synth s(0.9f);
             float t = 0, gap = 0.28f, vol = 1.f;
@@ -224,29 +306,58 @@ std::shared_ptr<AudioClip> MakeCategory(MyLib::CategorySound category) {
             return s.Make(name, 0.6f);
         }
         case C::Fx_GetHeart:
-            return Synth(0.5f).Line(0, Notes({{C5, 0.08f}, {E5, 0.08f}, {G5, 0.08f}, {C5 + 12, 0.25f}}), Wave::Sine, 0.5f, 6.f).Make(name, 0.6f);
+            return Synth(0.5f)
+                .Line(0, Notes({{C5, 0.08f}, {E5, 0.08f}, {G5, 0.08f}, {C5 + 12, 0.25f}}), Wave::Sine, 0.5f,
+                      6.f)
+                .Make(name, 0.6f);
         case C::Mx_Game6: {
             Synth s(3.2f);
-            s.Line(0, Notes({{G4, 0.2f}, {G4, 0.2f}, {B4, 0.2f}, {D5, 0.2f}, {C5, 0.4f}, {A4, 0.4f},
-                             {G4, 0.2f}, {G4, 0.2f}, {B4, 0.2f}, {D5, 0.2f}, {E5, 0.4f}, {D5, 0.4f}}),
+            s.Line(0,
+                   Notes({{G4, 0.2f},
+                          {G4, 0.2f},
+                          {B4, 0.2f},
+                          {D5, 0.2f},
+                          {C5, 0.4f},
+                          {A4, 0.4f},
+                          {G4, 0.2f},
+                          {G4, 0.2f},
+                          {B4, 0.2f},
+                          {D5, 0.2f},
+                          {E5, 0.4f},
+                          {D5, 0.4f}}),
                    Wave::Square, 0.25f, 5.f);
-            for (int i = 0; i < 8; ++i) s.Tone(0.4f * static_cast<float>(i), 0.15f, N(G3 - 12), N(G3 - 12), Wave::Sine, 0.6f, 12.f);
+            for (int i = 0; i < 8; ++i)
+                s.Tone(0.4f * static_cast<float>(i), 0.15f, N(G3 - 12), N(G3 - 12), Wave::Sine, 0.6f, 12.f);
             for (int i = 0; i < 16; ++i) s.Noise(0.2f * static_cast<float>(i), 0.03f, 0.12f, 90.f);
             return s.Make(name, 0.5f);
         }
         case C::Fx_DieSlap:
-            return Synth(0.8f).Noise(0, 0.12f, 1.f, 30.f, 0.7f).Tone(0, 0.15f, 160.f, 60.f, Wave::Sine, 0.8f, 15.f)
-                .Tone(0.12f, 0.6f, 600.f, 150.f, Wave::Triangle, 0.4f, 3.f).Make(name, 0.8f);
+            return Synth(0.8f)
+                .Noise(0, 0.12f, 1.f, 30.f, 0.7f)
+                .Tone(0, 0.15f, 160.f, 60.f, Wave::Sine, 0.8f, 15.f)
+                .Tone(0.12f, 0.6f, 600.f, 150.f, Wave::Triangle, 0.4f, 3.f)
+                .Make(name, 0.8f);
         case C::Fx_Slap:
-            return Synth(0.15f).Noise(0, 0.12f, 1.f, 35.f, 0.75f).Tone(0, 0.1f, 180.f, 90.f, Wave::Sine, 0.5f, 25.f).Make(name, 0.8f);
+            return Synth(0.15f)
+                .Noise(0, 0.12f, 1.f, 35.f, 0.75f)
+                .Tone(0, 0.1f, 180.f, 90.f, Wave::Sine, 0.5f, 25.f)
+                .Make(name, 0.8f);
         case C::Fx_NeedleMove:
             return Synth(0.16f).Noise(0, 0.15f, 1.f, 6.f, 0.5f, 0.03f).Make(name, 0.3f);
         case C::Fx_Splash:
-            return Synth(0.7f).Noise(0, 0.65f, 1.f, 5.f, 0.35f, 0.03f).Tone(0, 0.2f, 250.f, 90.f, Wave::Sine, 0.5f, 10.f).Make(name, 0.7f);
+            return Synth(0.7f)
+                .Noise(0, 0.65f, 1.f, 5.f, 0.35f, 0.03f)
+                .Tone(0, 0.2f, 250.f, 90.f, Wave::Sine, 0.5f, 10.f)
+                .Make(name, 0.7f);
         case C::Fx_JumpBounc:
-            return Synth(0.4f).Tone(0, 0.38f, 180.f, 520.f, Wave::Sine, 0.8f, 3.f, 18.f, 0.08f).Make(name, 0.6f);
+            return Synth(0.4f)
+                .Tone(0, 0.38f, 180.f, 520.f, Wave::Sine, 0.8f, 3.f, 18.f, 0.08f)
+                .Make(name, 0.6f);
         case C::Fx_Death:
-            return Synth(0.8f).Tone(0, 0.75f, 420.f, 70.f, Wave::Saw, 0.5f, 2.f).Tone(0, 0.75f, 210.f, 35.f, Wave::Sine, 0.5f, 2.f).Make(name, 0.7f);
+            return Synth(0.8f)
+                .Tone(0, 0.75f, 420.f, 70.f, Wave::Saw, 0.5f, 2.f)
+                .Tone(0, 0.75f, 210.f, 35.f, Wave::Sine, 0.5f, 2.f)
+                .Make(name, 0.7f);
         case C::Fx_Fighting: {
             Synth s(0.9f);
             for (float at : {0.f, 0.22f, 0.36f, 0.62f})
@@ -256,8 +367,18 @@ std::shared_ptr<AudioClip> MakeCategory(MyLib::CategorySound category) {
         case C::Mx_Mingle: {
             // A merry-go-round waltz.
             Synth s(4.8f);
-            s.Line(0, Notes({{G4, 0.6f}, {E5, 0.2f}, {D5, 0.2f}, {C5, 0.6f}, {G4, 0.6f}, {A4, 0.2f}, {B4, 0.2f}, {C5, 0.2f},
-                             {D5, 0.6f}, {B4, 0.6f}, {G4, 0.6f}}),
+            s.Line(0,
+                   Notes({{G4, 0.6f},
+                          {E5, 0.2f},
+                          {D5, 0.2f},
+                          {C5, 0.6f},
+                          {G4, 0.6f},
+                          {A4, 0.2f},
+                          {B4, 0.2f},
+                          {C5, 0.2f},
+                          {D5, 0.6f},
+                          {B4, 0.6f},
+                          {G4, 0.6f}}),
                    Wave::Triangle, 0.4f, 2.f);
             for (int bar = 0; bar < 8; ++bar) {
                 const float at = 0.6f * static_cast<float>(bar);
@@ -272,7 +393,8 @@ std::shared_ptr<AudioClip> MakeCategory(MyLib::CategorySound category) {
             Synth s(4.f);
             s.Tone(0, 4.f, N(A3 - 12), N(A3 - 12), Wave::Saw, 0.25f, 0.f, 0.5f, 0.004f)
                 .Tone(0, 4.f, N(A3 - 11), N(A3 - 11), Wave::Saw, 0.12f, 0.f, 0.3f, 0.004f);
-            for (int i = 0; i < 8; ++i) s.Tone(0.5f * static_cast<float>(i), 0.2f, 60.f, 45.f, Wave::Sine, 0.8f, 10.f);
+            for (int i = 0; i < 8; ++i)
+                s.Tone(0.5f * static_cast<float>(i), 0.2f, 60.f, 45.f, Wave::Sine, 0.8f, 10.f);
             return s.Make(name, 0.5f);
         }
     }
@@ -285,15 +407,32 @@ std::shared_ptr<AudioClip> MakeNamed(std::string_view name) {
         // The lobby tune, played through twice: the lobby rarely lasts longer.
         Synth s(9.6f);
         for (float at : {0.f, 4.8f})
-        s.Line(at, Notes({{C5, 0.3f}, {G4, 0.3f}, {A4, 0.3f}, {E4, 0.3f}, {F4, 0.3f}, {C4, 0.3f}, {F4, 0.3f}, {G4, 0.3f},
-                         {C5, 0.3f}, {G4, 0.3f}, {A4, 0.3f}, {E4, 0.3f}, {F4, 0.3f}, {G4, 0.3f}, {C5, 0.6f}}),
-               Wave::Triangle, 0.4f, 2.5f);
-        for (int i = 0; i < 16; ++i) s.Tone(0.6f * static_cast<float>(i), 0.3f, N(i % 2 ? G3 - 12 : C3), N(i % 2 ? G3 - 12 : C3), Wave::Sine, 0.4f, 5.f);
+            s.Line(at,
+                   Notes({{C5, 0.3f},
+                          {G4, 0.3f},
+                          {A4, 0.3f},
+                          {E4, 0.3f},
+                          {F4, 0.3f},
+                          {C4, 0.3f},
+                          {F4, 0.3f},
+                          {G4, 0.3f},
+                          {C5, 0.3f},
+                          {G4, 0.3f},
+                          {A4, 0.3f},
+                          {E4, 0.3f},
+                          {F4, 0.3f},
+                          {G4, 0.3f},
+                          {C5, 0.6f}}),
+                   Wave::Triangle, 0.4f, 2.5f);
+        for (int i = 0; i < 16; ++i)
+            s.Tone(0.6f * static_cast<float>(i), 0.3f, N(i % 2 ? G3 - 12 : C3), N(i % 2 ? G3 - 12 : C3),
+                   Wave::Sine, 0.4f, 5.f);
         return s.Make(n, 0.5f);
     }
     if (name == "win")
         return Synth(1.6f)
-            .Line(0, Notes({{G4, 0.15f}, {C5, 0.15f}, {E5, 0.15f}, {G5, 0.3f}, {E5, 0.15f}}), Wave::Square, 0.3f, 3.f)
+            .Line(0, Notes({{G4, 0.15f}, {C5, 0.15f}, {E5, 0.15f}, {G5, 0.3f}, {E5, 0.15f}}), Wave::Square,
+                  0.3f, 3.f)
             .Tone(0.9f, 0.7f, N(G5), N(G5), Wave::Triangle, 0.5f, 2.f)
             .Tone(0.9f, 0.7f, N(C5 + 12), N(C5 + 12), Wave::Triangle, 0.4f, 2.f)
             .Make(n);
@@ -303,11 +442,16 @@ std::shared_ptr<AudioClip> MakeNamed(std::string_view name) {
     if (name == "hit2") return Thud(n, 95.f, 1.f);
     if (name == "search")
         // The doll's head turning: a whirring scan.
-        return Synth(1.2f).Tone(0, 1.15f, 300.f, 500.f, Wave::Saw, 0.3f, 0.5f, 12.f, 0.05f).Noise(0, 1.1f, 0.2f, 0.5f, 0.1f).Make(n, 0.5f);
+        return Synth(1.2f)
+            .Tone(0, 1.15f, 300.f, 500.f, Wave::Saw, 0.3f, 0.5f, 12.f, 0.05f)
+            .Noise(0, 1.1f, 0.2f, 0.5f, 0.1f)
+            .Make(n, 0.5f);
     if (name == "enem")
         // The doll's sing-song phrase.
         return Synth(2.6f)
-            .Line(0, Notes({{G4, 0.3f}, {G4, 0.3f}, {E4, 0.3f}, {A4, 0.3f}, {G4, 0.3f}, {G4, 0.3f}, {E4, 0.6f}}), Wave::Sine, 0.55f, 1.5f)
+            .Line(0,
+                  Notes({{G4, 0.3f}, {G4, 0.3f}, {E4, 0.3f}, {A4, 0.3f}, {G4, 0.3f}, {G4, 0.3f}, {E4, 0.6f}}),
+                  Wave::Sine, 0.55f, 1.5f)
             .Make(n, 0.6f);
     if (name == "collect_cube")
         return Synth(0.12f).Tone(0, 0.1f, N(E5 + 12), N(E5 + 12), Wave::Sine, 0.6f, 20.f).Make(n, 0.5f);

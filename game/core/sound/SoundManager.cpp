@@ -43,11 +43,17 @@ void SoundManager::Awake() {
     if (typeid(current) == typeid(SoundHook)) ServiceHooks::SetSound(std::make_shared<SoundManagerHook>());
 }
 
-void SoundManager::OnEnable() { EventManager::OnChangeSound.Add(this, &SoundManager::OnChangeSound); }
+void SoundManager::OnEnable() {
+    EventManager::OnChangeSound.Add(this, &SoundManager::OnChangeSound);
+}
 
-void SoundManager::OnDisable() { EventManager::OnChangeSound.Remove(this, &SoundManager::OnChangeSound); }
+void SoundManager::OnDisable() {
+    EventManager::OnChangeSound.Remove(this, &SoundManager::OnChangeSound);
+}
 
-void SoundManager::Start() { OnChangeSound(IsSoundOn()); }
+void SoundManager::Start() {
+    OnChangeSound(IsSoundOn());
+}
 
 void SoundManager::OnDestroy() {
     const bool wasRegistered = m_Instance.id() == id();
@@ -118,7 +124,8 @@ void SoundManager::OnChangeSound(bool isOn) {
 SoundManager* SoundManager::Create(engine::Scene& scene) {
     auto* root = engine::GameObject::Create("SoundManager", scene);
     auto makeSource = [root](const char* name, bool loop) {
-        auto* source = engine::GameObject::Create(name, root->transform())->AddComponent<engine::AudioSource>();
+        auto* source =
+            engine::GameObject::Create(name, root->transform())->AddComponent<engine::AudioSource>();
         source->SetLoop(loop);
         return source;
     };

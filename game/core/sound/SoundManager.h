@@ -18,8 +18,11 @@ public:
     SoundManager() = default;
     // A copy keeps the sources and table it was given; the mapper is filled again when it is created.
     SoundManager(const SoundManager& other)
-        : Singleton(other), _sourceFX(other._sourceFX), _sourceFX_2(other._sourceFX_2),
-          _sourceMX(other._sourceMX), _soundData(other._soundData) {}
+        : Singleton(other),
+          _sourceFX(other._sourceFX),
+          _sourceFX_2(other._sourceFX_2),
+          _sourceMX(other._sourceMX),
+          _soundData(other._soundData) {}
 
     // Set in the scene.
     engine::Ref<engine::AudioSource> _sourceFX;

@@ -10,9 +10,15 @@ void ToogleSoundSprite::Start() {
     auto* data = DataManager::I();
     const ::GameData saved = data ? data->GameData() : ::GameData{};
     switch (_type) {
-        case TypeToogle::ToogleHapic: _isOn = saved.IsHapic; break;
-        case TypeToogle::ToogleSound: _isOn = saved.IsSound; break;
-        case TypeToogle::TooggleMusic: _isOn = saved.IsMusic; break;
+        case TypeToogle::ToogleHapic:
+            _isOn = saved.IsHapic;
+            break;
+        case TypeToogle::ToogleSound:
+            _isOn = saved.IsSound;
+            break;
+        case TypeToogle::TooggleMusic:
+            _isOn = saved.IsMusic;
+            break;
     }
     ShowSprite();
 }

@@ -59,7 +59,9 @@ protected:
 };
 
 TEST_F(PanelBaseTest, WithoutElementsTheCompletionRunsOnTheNextTweenUpdate) {
-    LoadScene([&](engine::Scene& s) { panel = engine::GameObject::Create("Empty", s)->AddComponent<PanelSample>(); });
+    LoadScene([&](engine::Scene& s) {
+        panel = engine::GameObject::Create("Empty", s)->AddComponent<PanelSample>();
+    });
     panel->gameObject()->SetActive(false);
     int done = 0;
     panel->ActiveMe([&] { ++done; });

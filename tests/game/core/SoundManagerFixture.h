@@ -22,7 +22,9 @@ protected:
         audio().ClearJournal();
     }
 
-    engine::NullAudioBackend& audio() { return *engine::Engine::Get().Service<engine::AudioSystem>().nullBackend(); }
+    engine::NullAudioBackend& audio() {
+        return *engine::Engine::Get().Service<engine::AudioSystem>().nullBackend();
+    }
 
     // Saved data with the given switches, then the managers; started.
     void BootSound(bool isSound = true, bool isHapic = true, bool isMusic = true) {
@@ -45,7 +47,8 @@ protected:
     int Plays(const std::string& clip) {
         const std::string prefix = "play " + clip + " ";
         const auto& j = audio().journal();
-        return static_cast<int>(std::count_if(j.begin(), j.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(std::count_if(
+            j.begin(), j.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
     }
     static int Vibrations() { return platform::Journal::Count("Haptics", "PlayPreset"); }
 };

@@ -15,12 +15,13 @@ protected:
     ToogleSoundSprite* AddToggle(TypeToogle type) {
         ToogleSoundSprite* toggle = nullptr;
         engine::SceneManager::LoadScene(RegisterScene([&](engine::Scene& s) {
-            auto* go = engine::GameObject::Create("Toggle", s);
-            toggle = go->AddComponent<ToogleSoundSprite>();
-            toggle->_type = type;
-            toggle->_img = go->AddComponent<engine::Image>();
-            toggle->_spriteOnOff = {"On", "Off"};
-        }), engine::LoadSceneMode::Additive);
+                                            auto* go = engine::GameObject::Create("Toggle", s);
+                                            toggle = go->AddComponent<ToogleSoundSprite>();
+                                            toggle->_type = type;
+                                            toggle->_img = go->AddComponent<engine::Image>();
+                                            toggle->_spriteOnOff = {"On", "Off"};
+                                        }),
+                                        engine::LoadSceneMode::Additive);
         Step();
         return toggle;
     }
@@ -98,11 +99,13 @@ TEST_F(ToogleSoundSpriteTest, PlaySoundFXPlaysItsSourceAfterTheDelayWhileSoundIs
         DataManager::I()->GameData().IsSound = isSound;
         audio().ClearJournal();
         engine::GameObject* go = nullptr;
-        engine::SceneManager::LoadScene(RegisterScene([&](engine::Scene& s) {
-            go = engine::GameObject::Create("Fx", s);
-            go->AddComponent<engine::AudioSource>()->SetClip(engine::AudioClip::Tone("Ding", 660, 0.1f));
-            go->AddComponent<PlaySoundFX>()->_delayTime = 0.5f;
-        }), engine::LoadSceneMode::Additive);
+        engine::SceneManager::LoadScene(
+            RegisterScene([&](engine::Scene& s) {
+                go = engine::GameObject::Create("Fx", s);
+                go->AddComponent<engine::AudioSource>()->SetClip(engine::AudioClip::Tone("Ding", 660, 0.1f));
+                go->AddComponent<PlaySoundFX>()->_delayTime = 0.5f;
+            }),
+            engine::LoadSceneMode::Additive);
         StepSeconds(0.4);
         EXPECT_EQ(Plays("Ding"), 0);
         StepSeconds(0.2);

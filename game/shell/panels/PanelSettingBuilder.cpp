@@ -1,0 +1,81 @@
+#include "game/shell/panels/PanelSettingBuilder.h"
+
+#include "game/core/panels/UIFade.h"
+#include "game/core/panels/UIScale.h"
+#include "game/core/sound/ToogleSoundSprite.h"
+#include "game/shell/panels/PanelSetting.h"
+#include "game/shell/ui/ShellUi.h"
+
+namespace {
+
+ToogleSoundSprite* Row(engine::RectTransform* card, const char* name, const char* label, const char* icon,
+                       engine::Color iconColor, float y, TypeToogle type) {
+    auto* row = ShellUi::Node(name, card, ShellUi::kCenter, {0, y}, {780, 170});
+    ShellUi::Box("Back", row, ShellUi::kCenter, {0, 0}, {780, 170}, ShellUi::kInk.WithAlpha(0.06f))
+        ->raycastTarget = false;
+    ShellUi::Box("IconBack", row, ShellUi::kCenter, {-300, 0}, {130, 130}, iconColor, "Circle")
+        ->raycastTarget = false;
+    ShellUi::Box("Icon", row, ShellUi::kCenter, {-300, 0}, {80, 80}, ShellUi::kWhite, icon)->raycastTarget =
+        false;
+    auto* text =
+        ShellUi::Label("Label", row, label, 68, ShellUi::kInk, ShellUi::kCenter, {-30, 0}, {330, 120});
+    text->alignment = engine::TextAnchor::MiddleLeft;
+
+    auto* image = ShellUi::Box("Switch", row, ShellUi::kCenter, {260, 0}, {220, 110}, ShellUi::kWhite,
+                               ShellUi::kSwitchOn);
+    auto* button = image->gameObject()->AddComponent<engine::Button>();
+    auto* toggle = image->gameObject()->AddComponent<ToogleSoundSprite>();
+    toggle->_type = type;
+    toggle->_img = image;
+    toggle->_spriteOnOff = {ShellUi::kSwitchOn, ShellUi::kSwitchOff};
+    toggle->_initPos = image->transform()->localPosition();
+    button->onClick.Add(toggle, &ToogleSoundSprite::ClickMe);
+    return toggle;
+}
+
+}  // namespace
+
+PanelSettingParts BuildPanelSetting(const engine::Component* parent) {
+    ShellUi::RegisterSprites();
+    PanelSettingParts parts;
+    auto* root = ShellUi::FullScreen("PanelSetting", parent);
+    auto* panel = root->gameObject()->AddComponent<PanelSetting>();
+    parts.panel = panel;
+
+    auto* dimRect = ShellUi::FullScreen("Dim", root);
+    auto* dim = dimRect->gameObject()->AddComponent<engine::Image>();
+    dim->color = ShellUi::kDim;
+    auto* fade = dimRect->gameObject()->AddComponent<UIFade>();
+    fade->_hideValue = ShellUi::kDim.WithAlpha(0);
+    fade->_showValue = ShellUi::kDim;
+    fade->m_duration = 0.2f;
+
+    auto* card = ShellUi::Node("Card", root, ShellUi::kCenter, {0, 40}, {900, 1120});
+    ShellUi::Box("Shadow", card, ShellUi::kCenter, {0, -18}, {900, 1120}, ShellUi::kInk.WithAlpha(0.35f))
+        ->raycastTarget = false;
+    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {900, 1120}, ShellUi::kCard);
+    ShellUi::Box("Header", card, ShellUi::kTop, {0, -110}, {900, 220}, ShellUi::kBlue)->raycastTarget = false;
+    ShellUi::Label("Title", card, "SETTINGS", 100, ShellUi::kWhite, ShellUi::kTop, {0, -110}, {700, 180});
+
+    parts.sound =
+        Row(card, "Sound", "SOUND", ShellUi::kSpeaker, ShellUi::kTeal, 210, TypeToogle::ToogleSound);
+    parts.music = Row(card, "Music", "MUSIC", ShellUi::kNote, ShellUi::kPink, 10, TypeToogle::TooggleMusic);
+    parts.haptic =
+        Row(card, "Haptic", "VIBRATION", ShellUi::kPhone, ShellUi::kYellow, -190, TypeToogle::ToogleHapic);
+
+    parts.closeButton =
+        ShellUi::IconButton("BtnClose", card, "Cross", ShellUi::kPink, ShellUi::kTopRight, {-20, -20}, 130);
+    parts.okButton =
+        ShellUi::TextButton("BtnOk", card, "OK", ShellUi::kGreen, ShellUi::kBottom, {0, 140}, {460, 160}, 90);
+
+    auto* pop = card->gameObject()->AddComponent<UIScale>();
+    pop->m_duration = 0.3f;
+    panel->m_elementAnims = {fade, pop};
+
+    for (auto* button : {parts.closeButton, parts.okButton}) {
+        button->onClick.Add(static_cast<PanelBase*>(panel), &PanelBase::PlayFXClick);
+        button->onClick.Add(panel, [panel] { panel->DeActiveMe(); });
+    }
+    root->gameObject()->SetActive(false);
+    return parts;
+}

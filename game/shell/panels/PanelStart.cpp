@@ -1,0 +1,47 @@
+#include "game/shell/panels/PanelStart.h"
+
+#include "game/core/GameMaster.h"
+#include "game/core/Log.h"
+#include "game/core/ServiceHooks.h"
+#include "game/shell/panels/BoosterHolderSeam.h"
+
+void PanelStart::Start() {
+    if (auto* button = _btnRemoveAds.get()) button->gameObject()->SetActive(false);
+}
+
+void PanelStart::OnDisable() {
+    _onDisableEvent.Raise();
+}
+
+void PanelStart::LogButton(const char* buttonName) {
+    ServiceHooks::Analytics().LogEvent("Button_Click", "Button_Name", buttonName);
+}
+
+void PanelStart::StartGame_OnClick() {
+    PlayFXClick();
+    LogButton("Home_Start");
+    if (auto* master = GameMaster::I())
+        master->StartGame();
+    else
+        Log::Error("PanelStart: no GameMaster in the scene to start the level");
+    BoosterHolderSeam::HideIfPresent();
+}
+
+void PanelStart::Shop_OnClick() {
+    if (auto* shop = _panelShop.get())
+        shop->ActiveMe();
+    else
+        Log::Warning("PanelStart: the scene has no shop panel");
+    PlayFXClick();
+    LogButton("Home_OpenShop");
+}
+
+void PanelStart::Setting_OnClick() {
+    PlayFXClick();
+    LogButton("Home_OpenSetting");
+}
+
+void PanelStart::RemoveAds_OnClick() {
+    PlayFXClick();
+    LogButton("Home_RemoveAds");
+}

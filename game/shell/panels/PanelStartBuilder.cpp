@@ -1,0 +1,88 @@
+#include "game/shell/panels/PanelStartBuilder.h"
+
+#include "game/core/panels/UIMove.h"
+#include "game/core/panels/UIScale.h"
+#include "game/shell/panels/PanelSetting.h"
+#include "game/shell/panels/PanelStart.h"
+#include "game/shell/ui/ShellUi.h"
+
+namespace {
+
+UIScale* Pop(engine::Component* element, float duration) {
+    auto* anim = element->gameObject()->AddComponent<UIScale>();
+    anim->m_duration = duration;
+    return anim;
+}
+
+UIMove* Drop(engine::RectTransform* element, float fromAbove, float duration) {
+    auto* anim = element->gameObject()->AddComponent<UIMove>();
+    anim->_showPos = element->anchoredPosition3D();
+    anim->_hidePos = anim->_showPos + engine::Vector3(0, fromAbove, 0);
+    anim->_ease = engine::Ease::OutCubic;
+    anim->m_duration = duration;
+    return anim;
+}
+
+}  // namespace
+
+PanelStartParts BuildPanelStart(const engine::Component* parent, const std::string& title,
+                                const std::string& subtitle, PanelBase* shop, PanelSetting* setting) {
+    ShellUi::RegisterSprites();
+    PanelStartParts parts;
+    auto* root = ShellUi::FullScreen("PanelStart", parent);
+    auto* panel = root->gameObject()->AddComponent<PanelStart>();
+    parts.panel = panel;
+
+    auto* header = ShellUi::Node("Header", root, ShellUi::kTop, {0, -330}, {960, 330});
+    ShellUi::Box("Lip", header, ShellUi::kCenter, {0, 36}, {900, 210}, ShellUi::Darker(ShellUi::kPink))
+        ->raycastTarget = false;
+    ShellUi::Box("Title", header, ShellUi::kCenter, {0, 50}, {900, 210}, ShellUi::kPink)->raycastTarget =
+        false;
+    parts.title = ShellUi::Label("TitleText", header, title, 112, ShellUi::kWhite, ShellUi::kCenter, {0, 54},
+                                 {860, 200});
+    parts.title->enableAutoSizing = true;
+    parts.title->fontSizeMin = 48;
+    parts.title->fontSizeMax = 112;
+    ShellUi::Box("SubtitleBack", header, ShellUi::kCenter, {0, -108}, {720, 96},
+                 ShellUi::kInk.WithAlpha(0.78f))
+        ->raycastTarget = false;
+    parts.subtitle = ShellUi::Label("Subtitle", header, subtitle, 52, ShellUi::kYellow, ShellUi::kCenter,
+                                    {0, -106}, {700, 90});
+    parts.subtitle->enableAutoSizing = true;
+    parts.subtitle->fontSizeMin = 28;
+    parts.subtitle->fontSizeMax = 52;
+
+    parts.settingButton = ShellUi::IconButton("BtnSetting", root, "Gear", ShellUi::kBlue, ShellUi::kTopRight,
+                                              {-110, -110}, 150);
+    parts.removeAdsButton = ShellUi::IconButton("BtnRemoveAds", root, ShellUi::kNoAds, ShellUi::kYellow,
+                                                ShellUi::kTopLeft, {110, -110}, 150);
+    panel->_btnRemoveAds = parts.removeAdsButton;
+
+    auto* shopHolder = ShellUi::Node("Shop", root, ShellUi::kBottomRight, {-150, 640}, {220, 280});
+    parts.shopButton = ShellUi::IconButton("BtnShop", shopHolder, ShellUi::kShirt, ShellUi::kTeal,
+                                           ShellUi::kTop, {0, -95}, 190);
+    ShellUi::Box("ShopTag", shopHolder, ShellUi::kBottom, {0, 40}, {200, 76}, ShellUi::kInk)->raycastTarget =
+        false;
+    ShellUi::Label("ShopText", shopHolder, "SHOP", 50, ShellUi::kWhite, ShellUi::kBottom, {0, 42}, {200, 76});
+
+    parts.boosterSlot = ShellUi::Node("BoosterSlot", root, ShellUi::kBottom, {0, 620}, {900, 220});
+    parts.startButton = ShellUi::TextButton("BtnStart", root, "START", ShellUi::kGreen, ShellUi::kBottom,
+                                            {0, 330}, {740, 220}, 120);
+
+    panel->m_elementAnims = {Drop(header, 520, 0.35f), Pop(parts.settingButton, 0.25f),
+                             Pop(parts.removeAdsButton, 0.25f), Pop(shopHolder, 0.3f),
+                             Pop(parts.startButton, 0.35f)};
+
+    panel->_panelShop = shop;
+    parts.startButton->onClick.Add(panel, &PanelStart::StartGame_OnClick);
+    parts.shopButton->onClick.Add(panel, &PanelStart::Shop_OnClick);
+    parts.removeAdsButton->onClick.Add(panel, &PanelStart::RemoveAds_OnClick);
+    parts.settingButton->onClick.Add(panel, &PanelStart::Setting_OnClick);
+    if (setting) {
+        engine::Ref<PanelSetting> target(setting);
+        parts.settingButton->onClick.Add(panel, [target] {
+            if (auto* s = target.get()) s->ActiveMe();
+        });
+    }
+    return parts;
+}

@@ -1,0 +1,111 @@
+#include "game/shell/sound/SoundManagerByString.h"
+
+#include "game/core/DataManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/Log.h"
+#include "game/core/sound/SoundLibrary.h"
+
+SoundManagerByString::SoundManagerByString(const SoundManagerByString& other)
+    : Singleton(other), sounds(other.sounds) {
+    for (auto& entry : sounds) entry.audio = {};
+}
+
+void SoundManagerByString::Awake() {
+    Singleton::Awake();
+    if (pendingDestroyed()) return;
+    dictSounds.clear();
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        auto& entry = sounds[i];
+        if (dictSounds.count(entry.name)) {
+            Log::Error("SoundManagerByString: the name \"", entry.name,
+                       "\" is listed twice; the first is kept");
+            continue;
+        }
+        auto* source =
+            engine::GameObject::Create(entry.name, transform())->AddComponent<engine::AudioSource>();
+        source->SetClip(entry.clip);
+        source->playOnAwake = false;
+        source->SetVolume(entry.volume);
+        source->SetPitch(entry.pitch);
+        entry.audio = source;
+        dictSounds.emplace(entry.name, i);
+    }
+}
+
+void SoundManagerByString::Start() {
+    auto* data = DataManager::I();
+    OnChangeSound(data ? data->GameData().IsSound : ::GameData{}.IsSound);
+}
+
+void SoundManagerByString::OnEnable() {
+    EventManager::OnChangeSound.Add(this, &SoundManagerByString::OnChangeSound);
+}
+
+void SoundManagerByString::OnDisable() {
+    EventManager::OnChangeSound.Remove(this, &SoundManagerByString::OnChangeSound);
+}
+
+Sounds* SoundManagerByString::Find(const std::string& name) {
+    const auto it = dictSounds.find(name);
+    return it == dictSounds.end() ? nullptr : &sounds[it->second];
+}
+
+void SoundManagerByString::Play(const std::string& name) {
+    auto* entry = Find(name);
+    if (!entry) return;
+    auto* source = entry->audio.get();
+    if (!source) return;
+    const bool isRamp = name == kRampName;
+    if (still_pitch) {
+        if (isRamp) {
+            timer = 0.f;
+            source->SetPitch(source->pitch() + 0.01f);
+        }
+    } else if (isRamp) {
+        source->SetPitch(1.f);
+        still_pitch = true;
+    }
+    source->Play();
+}
+
+void SoundManagerByString::sPlay(const std::string& name, float pitch) {
+    auto* entry = Find(name);
+    if (!entry || !entry->audio) return;
+    entry->audio->SetPitch(pitch);
+    entry->audio->Play();
+}
+
+void SoundManagerByString::stop(const std::string& name) {
+    auto* entry = Find(name);
+    if (entry && entry->audio) entry->audio->Stop();
+}
+
+void SoundManagerByString::OnChangeSound(bool isOn) {
+    for (auto& entry : sounds)
+        if (auto* source = entry.audio.get()) source->SetMute(!isOn);
+}
+
+void SoundManagerByString::Update() {
+    if (still_pitch && timer <= 1.0f) {
+        timer += engine::Time::deltaTime();
+    } else {
+        timer = 0.f;
+        still_pitch = false;
+    }
+}
+
+SoundManagerByString* SoundManagerByString::Create(engine::Scene& scene) {
+    auto* player =
+        engine::GameObject::Create("SoundManagerByString", scene)->AddComponent<SoundManagerByString>();
+    player->m_IsNeedDestroy = true;
+    struct Entry {
+        const char* name;
+        float volume;
+    };
+    for (const Entry& e : {Entry{"start", 0.6f}, Entry{"win", 1.f}, Entry{"fire1", 0.9f},
+                           Entry{"fire2", 0.9f}, Entry{"hit1", 1.f}, Entry{"hit2", 1.f},
+                           Entry{"search", 0.8f}, Entry{"enem", 1.f}, Entry{kRampName, 0.8f}}) {
+        player->sounds.push_back({e.name, e.volume, SoundLibrary::NamedClip(e.name), 1.0f, {}});
+    }
+    return player;
+}
