@@ -27,6 +27,7 @@ void Mesh::Clear() {
     uv_.clear();
     colors_.clear();
     boneIndices_.clear();
+    bindposes_.clear();
     subMeshes_.assign(1, {});
     bounds_ = {};
     Touch();
