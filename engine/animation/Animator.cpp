@@ -70,7 +70,10 @@ Animator::~Animator() {
         if (auto* system = e->FindService<AnimatorSystem>()) system->Remove(*this);
 }
 
-void Animator::OnEnable() { Engine::Get().Service<AnimatorSystem>().Add(*this); }
+void Animator::OnEnable() {
+    inactiveNoted_ = false;
+    Engine::Get().Service<AnimatorSystem>().Add(*this);
+}
 
 void Animator::OnDisable() {
     if (Engine* e = Engine::TryGet())
