@@ -376,7 +376,7 @@ void NavMesh::Place(NavMeshAgent& a) {
     a.slot_ = slot;
     a.settled_ = false;
     crowdSlots_[static_cast<std::size_t>(slot)] = &a;
-    a.WriteTransform(0);
+    a.WriteTransform(*this, 0);
     if (a.hasTarget_) {
         a.hasTarget_ = false;
         a.SetDestination(a.destination_);
@@ -437,7 +437,7 @@ void NavMesh::RemoveObstacle(NavMeshObstacle& o) {
 void NavMesh::SeparateOverlaps() {
     // Detour averages the pushes of all neighbours, so a crowd pressing in from every side squeezes
     // together; here every overlapping pair is pushed apart on its own.
-    constexpr int kIterations = 2;
+    constexpr int kIterations = 1;
     bool moved = false;
     for (int iter = 0; iter < kIterations; ++iter) {
         for (NavMeshAgent* a : agents_) {
@@ -493,11 +493,11 @@ void NavMesh::OnUpdate(float dt) {
     if (flagsDirty_) ApplyObstacleFlags();
     if (!crowd_ || dt <= 0) return;
     for (NavMeshAgent* a : agents_)
-        if (a->slot_ >= 0) a->BeforeCrowdStep();
+        if (a->slot_ >= 0) a->BeforeCrowdStep(*this);
     crowd_->update(dt, nullptr);
     SeparateOverlaps();
     for (NavMeshAgent* a : agents_)
-        if (a->slot_ >= 0) a->WriteTransform(dt);
+        if (a->slot_ >= 0) a->WriteTransform(*this, dt);
 }
 
 }  // namespace engine

@@ -47,7 +47,8 @@ public:
     int tileCount() const;
     int polygonCount() const;
     std::optional<NavMeshHit> FindNearest(const Vector3& point, float maxDistance) const;
-    // The crowd, for tools and benchmarks that drive Detour directly.
+    // The Detour objects, for tools and benchmarks that drive Detour directly.
+    dtNavMesh* detourMesh() const { return mesh_; }
     dtCrowd* crowd() const { return crowd_; }
 
 private:

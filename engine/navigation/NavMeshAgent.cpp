@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
@@ -222,7 +223,7 @@ void NavMeshAgent::Move(const Vector3& offset) {
     dtCrowdAgent* ag = m.crowd_->getEditableAgent(slot_);
     const Vector3 to = V(ag->npos) + offset;
     if (ag->corridor.movePosition(&to.x, m.query_, m.filter_.get())) dtVcopy(ag->npos, ag->corridor.getPos());
-    WriteTransform(0);
+    WriteTransform(m, 0);
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -238,9 +239,8 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     return slot_ >= 0;
 }
 
-void NavMeshAgent::BeforeCrowdStep() {
-    NavMesh& m = *FindMesh();
-    Transform& t = *transform();
+void NavMeshAgent::BeforeCrowdStep(NavMesh& m) {
+    Transform& t = *gameObject()->transform();
     if (updatePosition_ && t.version() != writtenVersion_) {
         // Moved by the game: slide there over the mesh, or start again there when it is far.
         const Vector3 feet = t.position() - Vector3(0, baseOffset_, 0);
@@ -305,22 +305,27 @@ bool NavMeshAgent::SettlesAgainstNeighbours(const dtCrowdAgent& ag, const NavMes
     return false;
 }
 
-void NavMeshAgent::WriteTransform(float dt) {
-    NavMesh& m = *FindMesh();
+void NavMeshAgent::WriteTransform(NavMesh& m, float dt) {
     const dtCrowdAgent* ag = m.crowd_->getAgent(slot_);
-    Transform& t = *transform();
+    Transform& t = *gameObject()->transform();
     const Vector3 feet = V(ag->npos);
+    const bool touchedByGame = t.version() != writtenVersion_;
     if (updatePosition_) t.SetPosition(feet + Vector3(0, baseOffset_, 0));
     if (updateRotation_ && dt > 0) {
         const Vector2 v(ag->vel[0], ag->vel[2]);
-        if (glm::length(v) > kTurnSpeedFloor) {
-            const Vector3 f = t.forward();
-            const float current = glm::degrees(std::atan2(f.x, f.z));
+        if (glm::dot(v, v) > kTurnSpeedFloor * kTurnSpeedFloor) {
+            // Our own heading unless the game turned the object since.
+            if (touchedByGame || writtenVersion_ == 0) {
+                const Vector3 f = t.forward();
+                yaw_ = glm::degrees(std::atan2(f.x, f.z));
+            }
             const float wanted = glm::degrees(std::atan2(v.x, v.y));
-            float delta = std::fmod(wanted - current + 540.f, 360.f) - 180.f;
-            const float step = angularSpeed_ * dt;
-            delta = std::clamp(delta, -step, step);
-            t.SetRotation(glm::angleAxis(glm::radians(current + delta), Vector3(0, 1, 0)));
+            const float delta = std::fmod(wanted - yaw_ + 540.f, 360.f) - 180.f;
+            if (std::abs(delta) > 0.01f) {
+                const float step = angularSpeed_ * dt;
+                yaw_ += std::clamp(delta, -step, step);
+                t.SetRotation(glm::angleAxis(glm::radians(yaw_), Vector3(0, 1, 0)));
+            }
         }
     }
     writtenPosition_ = feet;

@@ -84,8 +84,8 @@ private:
     bool InCrowd() const;
     void FillParams(dtCrowdAgentParams* params) const;
     // Around the crowd's step: follow transform writes and set the speed limit; then write the transform.
-    void BeforeCrowdStep();
-    void WriteTransform(float dt);
+    void BeforeCrowdStep(NavMesh& mesh);
+    void WriteTransform(NavMesh& mesh, float dt);
     bool SettlesAgainstNeighbours(const dtCrowdAgent& agent, const NavMesh& mesh) const;
 
     float speed_ = 3.5f;
@@ -111,7 +111,8 @@ private:
     Vector3 writtenPosition_{0.f};
     std::uint64_t writtenVersion_ = 0;
     bool warnedOffMesh_ = false;
-    bool settled_ = false;  // reached the destination, or stopped against others who did
+    bool settled_ = false;
+    float yaw_ = 0;  // degrees, as last written  // reached the destination, or stopped against others who did
 };
 
 }  // namespace engine

@@ -76,6 +76,15 @@ private:
     std::uint32_t serial_ = 0;   // unique per registration, keys contact pairs
     int childIndex_ = -1;        // place in the body's compound shape
     int layer_ = 0;              // as last seen by the world
+    // Whether any behaviour would hear this collider's messages, and what that answer was worked out from.
+    struct Listeners {
+        const void* ownLast = nullptr;
+        const void* bodyLast = nullptr;
+        std::size_t ownCount = ~std::size_t{0};
+        std::size_t bodyCount = 0;
+        bool any = false;
+    };
+    mutable Listeners listeners_;
     bool registered_ = false;
     bool queued_ = false;        // waiting in the world's list of colliders to rebuild
     bool shapeDirty_ = true;

@@ -136,6 +136,7 @@ void ContactTracker::Update(const PhysicsWorld& world, btDispatcher& dispatcher)
             message = Message::Exit;
             p.dead = anyDead = true;
         }
+        if (!HasListeners(*p.a) && !HasListeners(*p.b)) continue;
         Event e;
         e.pair = static_cast<std::uint32_t>(i);
         e.message = message;
@@ -172,6 +173,28 @@ void ContactTracker::Update(const PhysicsWorld& world, btDispatcher& dispatcher)
         std::erase_if(pairs_, [](const Pair& p) { return p.dead; });
         RebuildIndex();
     }
+}
+
+bool ContactTracker::HasListeners(const Collider& self) {
+    // Most colliders have no behaviour beside them: remember that until their objects' components change.
+    const GameObject* own = self.gameObject();
+    const Rigidbody* body = PhysicsAccess::Attached(self);
+    const GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+    auto& cache = PhysicsAccess::ListenerCache(self);
+    const auto& ownList = own->components();
+    const void* ownLast = ownList.empty() ? nullptr : ownList.back().get();
+    const std::size_t bodyCount = bodyObject ? bodyObject->components().size() : 0;
+    const void* bodyLast = bodyCount ? bodyObject->components().back().get() : nullptr;
+    if (cache.ownCount == ownList.size() && cache.ownLast == ownLast && cache.bodyCount == bodyCount &&
+        cache.bodyLast == bodyLast)
+        return cache.any;
+    bool any = false;
+    for (const GameObject* go : {own, bodyObject}) {
+        if (!go) continue;
+        for (const auto& c : go->components()) any = any || dynamic_cast<const Behaviour*>(c.get()) != nullptr;
+    }
+    cache = {ownLast, bodyLast, ownList.size(), bodyCount, any};
+    return any;
 }
 
 void ContactTracker::CollectTargets(const Collider& self) {

@@ -61,6 +61,7 @@ private:
 
     void Touch(Collider* c0, Collider* c1, bool trigger, const btPersistentManifold* manifold);
     void CollectTargets(const Collider& self);
+    static bool HasListeners(const Collider& self);
     void Send(std::uint32_t begin, std::uint32_t end, Collider& other, ObjectId otherId, bool trigger, Message message,
               const Collision* collision);
     Collision MakeCollision(const Pair& pair, bool forA, Message message) const;

@@ -10,14 +10,17 @@
 
 namespace engine {
 
-// Bullet objects carry what they stand for in their user index and pointer.
+// Bullet objects carry what they stand for in their user pointer, and in their user index its kind
+// (low byte) and its object's layer (next bits), so that pair filters need not leave Bullet's memory.
 enum : int { kTagCollider = 1, kTagBody = 2 };
 
 struct PhysicsAccess {
+    static int Tag(const btCollisionObject* o) { return o->getUserIndex() & 0xff; }
+    static void SetTag(btCollisionObject& o, int tag, int layer) { o.setUserIndex(tag | ((layer & 31) << 8)); }
     // The collider behind a hit or contact; child is the compound child index Bullet reports.
     static Collider* ColliderOf(const btCollisionObject* o, int child) {
-        if (o->getUserIndex() == kTagCollider) return static_cast<Collider*>(o->getUserPointer());
-        if (o->getUserIndex() != kTagBody) return nullptr;
+        if (Tag(o) == kTagCollider) return static_cast<Collider*>(o->getUserPointer());
+        if (Tag(o) != kTagBody) return nullptr;
         const auto& solids = static_cast<Rigidbody*>(o->getUserPointer())->solids_;
         if (solids.empty()) return nullptr;
         if (child < 0 || child >= static_cast<int>(solids.size())) child = 0;
@@ -25,38 +28,36 @@ struct PhysicsAccess {
     }
     // True when every contact of the object belongs to one collider.
     static bool SingleCollider(const btCollisionObject* o) {
-        return o->getUserIndex() == kTagCollider ||
+        return Tag(o) == kTagCollider ||
                static_cast<Rigidbody*>(o->getUserPointer())->solids_.size() <= 1;
     }
     static Rigidbody* OwnerBody(const btCollisionObject* o) {
-        if (o->getUserIndex() == kTagBody) return static_cast<Rigidbody*>(o->getUserPointer());
-        if (o->getUserIndex() == kTagCollider) return static_cast<Collider*>(o->getUserPointer())->attached_;
+        if (Tag(o) == kTagBody) return static_cast<Rigidbody*>(o->getUserPointer());
+        if (Tag(o) == kTagCollider) return static_cast<Collider*>(o->getUserPointer())->attached_;
         return nullptr;
     }
     static const GameObject* OwnerObject(const btCollisionObject* o) {
-        if (o->getUserIndex() == kTagBody) return static_cast<Rigidbody*>(o->getUserPointer())->gameObject();
-        if (o->getUserIndex() == kTagCollider) return static_cast<Collider*>(o->getUserPointer())->gameObject();
+        if (Tag(o) == kTagBody) return static_cast<Rigidbody*>(o->getUserPointer())->gameObject();
+        if (Tag(o) == kTagCollider) return static_cast<Collider*>(o->getUserPointer())->gameObject();
         return nullptr;
     }
-    static int Layer(const btCollisionObject* o) {
-        const GameObject* go = OwnerObject(o);
-        return go ? go->layer() : 0;
-    }
+    static int Layer(const btCollisionObject* o) { return (o->getUserIndex() >> 8) & 31; }
     static bool IsOurs(const btCollisionObject* o) {
-        return o->getUserIndex() == kTagCollider || o->getUserIndex() == kTagBody;
+        return Tag(o) == kTagCollider || Tag(o) == kTagBody;
     }
     static bool IsTrigger(const btCollisionObject* o) {
         return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
     }
     static bool HasBody(const btCollisionObject* o) { return OwnerBody(o) != nullptr; }
     static bool IsDynamic(const btCollisionObject* o) {
-        return o->getUserIndex() == kTagBody && !o->isStaticOrKinematicObject();
+        return Tag(o) == kTagBody && !o->isStaticOrKinematicObject();
     }
     static btCollisionObject* NativeOf(const Collider& c) {
         if (c.object_) return c.object_.get();
         return c.attached_ ? c.attached_->body_.get() : nullptr;
     }
     static std::uint32_t Serial(const Collider& c) { return c.serial_; }
+    static Collider::Listeners& ListenerCache(const Collider& c) { return c.listeners_; }
     static Rigidbody* Attached(const Collider& c) { return c.attached_; }
     static Vector3 PreStepVelocity(const Rigidbody* rb) { return rb ? rb->preStepVelocity_ : Vector3(0.f); }
 };

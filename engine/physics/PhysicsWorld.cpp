@@ -382,7 +382,7 @@ void PhysicsWorld::Attach(Collider& c) {
     }
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(c.shape_.get());
-    object->setUserIndex(kTagCollider);
+    PhysicsAccess::SetTag(*object, kTagCollider, c.gameObject()->layer());
     object->setUserPointer(&c);
     int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -485,7 +485,7 @@ void PhysicsWorld::BuildBody(Rigidbody& rb) {
     if (!rb.body_) {
         btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, shape);
         rb.body_ = std::make_unique<btRigidBody>(info);
-        rb.body_->setUserIndex(kTagBody);
+        PhysicsAccess::SetTag(*rb.body_, kTagBody, rb.gameObject()->layer());
         rb.body_->setUserPointer(&rb);
         rb.body_->setSleepingThresholds(kSleepLinear, kSleepAngular);
         rb.modeApplied_ = rb.isKinematic_;
@@ -502,6 +502,7 @@ void PhysicsWorld::BuildBody(Rigidbody& rb) {
     rb.syncedVersion_ = t.version();
     rb.lastParent_ = rb.gameObject()->parentObject();
     rb.layer_ = rb.gameObject()->layer();
+    PhysicsAccess::SetTag(*rb.body_, kTagBody, rb.layer_);
 
     ApplyBodyMode(rb);
     native_->world.addRigidBody(rb.body_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
@@ -716,12 +717,12 @@ void PhysicsWorld::SyncPoses() {
     if (Transform::changeCount() == syncedChanges_) return;
     for (std::size_t i = 0; i < objectColliders_.size(); ++i) {
         Collider& c = *objectColliders_[i];
-        if (c.transform()->version() != c.syncedVersion_) SyncColliderPose(c);
+        if (c.gameObject()->transform()->version() != c.syncedVersion_) SyncColliderPose(c);
     }
     for (Rigidbody* rbp : bodies_) {
         Rigidbody& rb = *rbp;
         if (!rb.inWorld_) continue;
-        const Transform& t = *rb.transform();
+        const Transform& t = *rb.gameObject()->transform();
         if (t.version() != rb.syncedVersion_) {
             if (rb.gameObject()->parentObject() != rb.lastParent_) {
                 rb.lastParent_ = rb.gameObject()->parentObject();
@@ -781,7 +782,7 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody* rbp : writeOrder_) {
         Rigidbody& rb = *rbp;
         if (!rb.inWorld_) continue;
-        Transform& t = *rb.transform();
+        Transform& t = *rb.gameObject()->transform();
         if (rb.isKinematic_) {
             if (!rb.hasMovePosition_ && !rb.hasMoveRotation_) continue;
             t.SetPositionAndRotation(rb.hasMovePosition_ ? rb.movePosition_ : t.position(),
@@ -832,11 +833,13 @@ void PhysicsWorld::NoticeLayerChanges() {
     for (Collider* c : objectColliders_)
         if (const int layer = c->gameObject()->layer(); layer != c->layer_) {
             c->layer_ = layer;
+            PhysicsAccess::SetTag(*c->object_, kTagCollider, layer);
             WakeAround(c->object_.get());
         }
     for (Rigidbody* rb : bodies_)
         if (const int layer = rb->gameObject()->layer(); layer != rb->layer_ && rb->inWorld_) {
             rb->layer_ = layer;
+            PhysicsAccess::SetTag(*rb->body_, kTagBody, layer);
             WakeAround(rb->body_.get());
         }
 }
