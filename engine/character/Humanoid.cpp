@@ -22,6 +22,14 @@ HumanoidModel* Humanoid::currentModel() const {
     return modelBySkin_[static_cast<std::size_t>(skin_)].get();
 }
 
+std::vector<SkinnedMeshRenderer*> Humanoid::renderers() const {
+    std::vector<SkinnedMeshRenderer*> out;
+    if (const HumanoidModel* m = currentModel())
+        for (const auto& p : m->parts())
+            if (auto* r = p.renderer.get()) out.push_back(r);
+    return out;
+}
+
 void Humanoid::SetSkin(int index) {
     HumanoidModel* shown = model(index);
     if (!shown && (index < 0 || index >= skinCount()))

@@ -39,6 +39,8 @@ public:
     // The model of a skin, built on first use; null outside the table.
     HumanoidModel* model(int index);
     HumanoidModel* currentModel() const;
+    // The shown model's part renderers; empty when none is shown.
+    std::vector<SkinnedMeshRenderer*> renderers() const;
     // The shown model in grey, or back in its own materials.
     void SetGrey(bool grey);
 

@@ -244,13 +244,15 @@ TEST_F(HumanoidTest, SetSkinShowsExactlyOneModelAndGreyComesBack) {
     EXPECT_EQ(m->aliveOnly().size(), 1u);
     const MaterialPtr own = m->renderer(BodyPart::Primary)->sharedMaterial();
     h.SetGrey(true);
-    for (const auto& p : m->parts()) EXPECT_EQ(p.renderer->sharedMaterial(), HumanoidAssets::Get().Grey());
+    ASSERT_EQ(h.renderers().size(), m->parts().size());
+    for (auto* r : h.renderers()) EXPECT_EQ(r->sharedMaterial(), HumanoidAssets::Get().Grey());
     h.SetGrey(false);
     EXPECT_EQ(m->renderer(BodyPart::Primary)->sharedMaterial(), own);
 
     h.SetSkin(21);
     EXPECT_EQ(h.skin(), -1);
     EXPECT_EQ(h.currentModel(), nullptr);
+    EXPECT_TRUE(h.renderers().empty());
     for (const auto& child : h.transform()->Find("Models")->Children())
         EXPECT_FALSE(child->gameObject()->activeSelf());
 }
