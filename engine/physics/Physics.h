@@ -25,6 +25,16 @@ public:
                                              QueryTriggers triggers = QueryTriggers::Ignore) {
         return world().Raycast(origin, direction, maxDistance, layerMask, triggers);
     }
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
+                                             std::uint32_t layerMask = Layers::kAll,
+                                             QueryTriggers triggers = QueryTriggers::Ignore) {
+        return world().Raycast(ray, maxDistance, layerMask, triggers);
+    }
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                              std::uint32_t layerMask = Layers::kAll,
+                                              QueryTriggers triggers = QueryTriggers::Ignore) {
+        return world().RaycastAll(ray, maxDistance, layerMask, triggers);
+    }
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = kInfinity, std::uint32_t layerMask = Layers::kAll,
                                               QueryTriggers triggers = QueryTriggers::Ignore) {

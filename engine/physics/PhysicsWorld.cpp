@@ -459,6 +459,9 @@ void PhysicsWorld::BuildBody(Rigidbody& rb) {
         weighted += parts.back().position * volume;
         totalVolume += volume;
         c.syncedVersion_ = c.transform()->version();
+        if (!rb.isKinematic_ && c.shape_->isConcave())
+            Log::Warning("Rigidbody on '", rb.name(), "': the triangle mesh of '", c.name(),
+                         "' cannot move with a dynamic body; make it convex");
     }
     const Vector3 com = totalVolume > 0 ? weighted / totalVolume : Vector3(0.f);
     rb.centerOfMass_ = com;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/camera/Ray.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/math/MathTypes.h"
@@ -61,6 +62,17 @@ public:
     std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
                                          float maxDistance = kInfinity, std::uint32_t layerMask = Layers::kAll,
                                          QueryTriggers triggers = QueryTriggers::Ignore);
+    // Along a ray, such as a camera's through a screen point.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
+                                      std::uint32_t layerMask = Layers::kAll,
+                                      QueryTriggers triggers = QueryTriggers::Ignore) {
+        return Raycast(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+    }
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                       std::uint32_t layerMask = Layers::kAll,
+                                       QueryTriggers triggers = QueryTriggers::Ignore) {
+        return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+    }
     // Overlaps report triggers unless asked not to.
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask = Layers::kAll,
                                          QueryTriggers triggers = QueryTriggers::Collide);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Screen.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 
 namespace fifteen::testing {
@@ -173,6 +175,30 @@ TEST_F(PhysicsQueriesTest, AStoredHitReadsNullOnceItsColliderIsGone) {
     Step();
     EXPECT_EQ(hit->collider(), nullptr);
     EXPECT_EQ(hit->gameObject(), nullptr);
+}
+
+TEST_F(PhysicsQueriesTest, ARayFromAScreenPointHitsTheObjectUnderIt) {
+    engine::Screen::SetSize(1080, 1920);
+    GameObject* eye = engine::GameObject::Create("Camera");
+    eye->transform()->SetPosition({0, 10, -10});
+    eye->transform()->LookAt({0, 0, 0});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40})->SetLayer(2);
+    const Vector3 spots[] = {{-3, 0.5f, 2}, {0, 0.5f, 0}, {4, 0.5f, -3}};
+    for (int i = 0; i < 3; ++i) Box("Target" + std::to_string(i), spots[i]);
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 screen = camera->WorldToScreenPoint(spots[i]);
+        auto hit = Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y}), 100);
+        ASSERT_TRUE(hit) << i;
+        EXPECT_EQ(hit->collider()->name(), "Target" + std::to_string(i));
+        // Masked to the floor's layer, the same ray finds the floor behind.
+        hit = Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y}), 100, engine::Layers::Mask(2));
+        ASSERT_TRUE(hit) << i;
+        EXPECT_EQ(hit->collider()->name(), "Floor");
+    }
+    // Too short to reach.
+    const Vector3 screen = camera->WorldToScreenPoint(spots[1]);
+    EXPECT_FALSE(Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y}), 5));
 }
 
 TEST_F(PhysicsQueriesTest, BadDirectionsAreLoggedAndMiss) {
