@@ -32,7 +32,7 @@ std::vector<SkinnedMeshRenderer*> Humanoid::renderers() const {
 
 void Humanoid::SetSkin(int index) {
     HumanoidModel* shown = model(index);
-    if (!shown && (index < 0 || index >= skinCount()))
+    if (!shown && index != -1)
         Log::Info("Humanoid '", name(), "': skin ", index, " is outside the ", skinCount(), " skins; no model shown");
     for (const auto& m : modelBySkin_)
         if (HumanoidModel* each = m.get()) each->gameObject()->SetActive(each == shown);

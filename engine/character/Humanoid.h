@@ -34,7 +34,8 @@ public:
     int skinCount() const { return HumanoidSkins::Count(look_); }
     // -1 when no model is shown.
     int skin() const { return skin_; }
-    // Shows exactly the model of that skin (built on first use); an index outside the table shows none.
+    // Shows exactly the model of that skin (built on first use); -1, or any index outside the table,
+    // shows none.
     void SetSkin(int index);
     // The model of a skin, built on first use; null outside the table.
     HumanoidModel* model(int index);
