@@ -1,5 +1,7 @@
 #include "game/shell/panels/PanelSettingBuilder.h"
 
+#include "engine/ui/Canvas.h"
+
 #include "game/core/panels/UIFade.h"
 #include "game/core/panels/UIScale.h"
 #include "game/core/sound/ToogleSoundSprite.h"
@@ -13,15 +15,18 @@ ToogleSoundSprite* Row(engine::RectTransform* card, const char* name, const char
     auto* row = ShellUi::Node(name, card, ShellUi::kCenter, {0, y}, {780, 170});
     ShellUi::Box("Back", row, ShellUi::kCenter, {0, 0}, {780, 170}, ShellUi::kInk.WithAlpha(0.06f))
         ->raycastTarget = false;
-    ShellUi::Box("IconBack", row, ShellUi::kCenter, {-300, 0}, {130, 130}, iconColor, "Circle")
+    ShellUi::Box("IconBack", row, ShellUi::kCenter, {-305, 0}, {130, 130}, iconColor, "Circle")
         ->raycastTarget = false;
-    ShellUi::Box("Icon", row, ShellUi::kCenter, {-300, 0}, {80, 80}, ShellUi::kWhite, icon)->raycastTarget =
+    ShellUi::Box("Icon", row, ShellUi::kCenter, {-305, 0}, {80, 80}, ShellUi::kWhite, icon)->raycastTarget =
         false;
     auto* text =
-        ShellUi::Label("Label", row, label, 68, ShellUi::kInk, ShellUi::kCenter, {-30, 0}, {330, 120});
+        ShellUi::Label("Label", row, label, 62, ShellUi::kInk, ShellUi::kCenter, {-30, 0}, {370, 120});
     text->alignment = engine::TextAnchor::MiddleLeft;
+    text->enableAutoSizing = true;
+    text->fontSizeMin = 36;
+    text->fontSizeMax = 62;
 
-    auto* image = ShellUi::Box("Switch", row, ShellUi::kCenter, {260, 0}, {220, 110}, ShellUi::kWhite,
+    auto* image = ShellUi::Box("Switch", row, ShellUi::kCenter, {280, 0}, {200, 100}, ShellUi::kWhite,
                                ShellUi::kSwitchOn);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     auto* toggle = image->gameObject()->AddComponent<ToogleSoundSprite>();
@@ -35,10 +40,11 @@ ToogleSoundSprite* Row(engine::RectTransform* card, const char* name, const char
 
 }  // namespace
 
-PanelSettingParts BuildPanelSetting(const engine::Component* parent) {
+PanelSettingParts BuildPanelSetting(int sortingOrder) {
     ShellUi::RegisterSprites();
     PanelSettingParts parts;
-    auto* root = ShellUi::FullScreen("PanelSetting", parent);
+    auto* canvas = engine::Canvas::Create("CanvasSetting", sortingOrder);
+    auto* root = ShellUi::FullScreen("PanelSetting", canvas);
     auto* panel = root->gameObject()->AddComponent<PanelSetting>();
     parts.panel = panel;
 
@@ -55,7 +61,7 @@ PanelSettingParts BuildPanelSetting(const engine::Component* parent) {
         ->raycastTarget = false;
     ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {900, 1120}, ShellUi::kCard);
     ShellUi::Box("Header", card, ShellUi::kTop, {0, -110}, {900, 220}, ShellUi::kBlue)->raycastTarget = false;
-    ShellUi::Label("Title", card, "SETTINGS", 100, ShellUi::kWhite, ShellUi::kTop, {0, -110}, {700, 180});
+    ShellUi::Label("Title", card, "SETTINGS", 88, ShellUi::kWhite, ShellUi::kTop, {-20, -110}, {600, 180});
 
     parts.sound =
         Row(card, "Sound", "SOUND", ShellUi::kSpeaker, ShellUi::kTeal, 210, TypeToogle::ToogleSound);
@@ -64,7 +70,7 @@ PanelSettingParts BuildPanelSetting(const engine::Component* parent) {
         Row(card, "Haptic", "VIBRATION", ShellUi::kPhone, ShellUi::kYellow, -190, TypeToogle::ToogleHapic);
 
     parts.closeButton =
-        ShellUi::IconButton("BtnClose", card, "Cross", ShellUi::kPink, ShellUi::kTopRight, {-20, -20}, 130);
+        ShellUi::IconButton("BtnClose", card, "Cross", ShellUi::kPink, ShellUi::kTopRight, {-85, -110}, 110);
     parts.okButton =
         ShellUi::TextButton("BtnOk", card, "OK", ShellUi::kGreen, ShellUi::kBottom, {0, 140}, {460, 160}, 90);
 

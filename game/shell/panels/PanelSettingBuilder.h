@@ -4,7 +4,6 @@ class PanelSetting;
 class ToogleSoundSprite;
 namespace engine {
 class Button;
-class Component;
 }  // namespace engine
 
 struct PanelSettingParts {
@@ -16,6 +15,9 @@ struct PanelSettingParts {
     engine::Button* okButton = nullptr;
 };
 
-// Lays out the settings panel over the whole of `parent`: a dimmed screen and a card with the sound,
-// music and vibration switches; its close and OK buttons hide it. The panel is left inactive.
-PanelSettingParts BuildPanelSetting(const engine::Component* parent);
+// Above the scene's own canvases, so the settings cover the start panel whatever the build order.
+inline constexpr int kPanelSettingSortingOrder = 20;
+
+// Lays out the settings panel on a canvas of its own: a dimmed screen and a card with the sound, music
+// and vibration switches; its close and OK buttons hide it. The panel is left inactive.
+PanelSettingParts BuildPanelSetting(int sortingOrder = kPanelSettingSortingOrder);

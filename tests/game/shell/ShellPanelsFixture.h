@@ -35,7 +35,7 @@ protected:
                 shopRect->gameObject()->SetActive(false);
                 shop = shopPanel;
             }
-            setting = BuildPanelSetting(canvas);
+            setting = BuildPanelSetting();
             start = BuildPanelStart(canvas, "LEVEL 1", "RED LIGHT, GREEN LIGHT", shopPanel, setting.panel);
         });
         BootInto({kLevel});
