@@ -64,6 +64,8 @@ void GpuMeshCache::Upload(const Mesh& mesh, Entry& e) {
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
         gpu::DescribeVertexLayout();
+        if (instanceBuffer_) gpu::DescribeInstanceLayout(instanceBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ebo);
     } else {
         glBindVertexArray(e.vao);

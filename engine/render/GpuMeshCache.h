@@ -34,10 +34,13 @@ public:
     void Collect();
     void Release();
     std::size_t size() const { return entries_.size(); }
+    // Every mesh's vertex array also reads per-instance data from this buffer (never empty).
+    void SetInstanceBuffer(GLuint buffer) { instanceBuffer_ = buffer; }
 
 private:
     void Upload(const Mesh& mesh, Entry& e);
     std::unordered_map<std::uint64_t, Entry> entries_;
+    GLuint instanceBuffer_ = 0;
 };
 
 }  // namespace engine

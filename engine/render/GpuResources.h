@@ -22,8 +22,12 @@ struct GpuResources {
     StreamBuffer stream;
     // CPU images of sprites and image files; their GL copies live in `textures`.
     SpriteTextures sprites;
+    // Per-instance data of instanced draws; holds at least one instance so that plain draws read valid data.
+    GLuint instances = 0;
 
     void Release() {
+        if (instances) glDeleteBuffers(1, &instances);
+        instances = 0;
         sprites.Clear();
         meshes.Release();
         textures.Release();

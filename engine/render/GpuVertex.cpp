@@ -21,6 +21,25 @@ void DescribeVertexLayout() {
     glVertexAttribPointer(kBone, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuVertex, bone)));
 }
 
+void DescribeInstanceLayout(GLuint buffer) {
+    const auto stride = static_cast<GLsizei>(sizeof(GpuInstance));
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(kInstanceModel + i);
+        glVertexAttribPointer(kInstanceModel + i, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuInstance, model) + i * 16));
+        glVertexAttribDivisor(kInstanceModel + i, 1);
+    }
+    for (GLuint i = 0; i < 3; ++i) {
+        glEnableVertexAttribArray(kInstanceNormal + i);
+        glVertexAttribPointer(kInstanceNormal + i, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuInstance, normal) + i * 16));
+        glVertexAttribDivisor(kInstanceNormal + i, 1);
+    }
+    glEnableVertexAttribArray(kInstanceColor);
+    glVertexAttribPointer(kInstanceColor, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuInstance, color)));
+    glVertexAttribDivisor(kInstanceColor, 1);
+}
+
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 }  // namespace engine::gpu

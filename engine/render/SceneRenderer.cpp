@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -38,6 +39,8 @@ struct SceneRenderer::Item {
     GLuint texture = 0;  // set for stream items that bring their own texture
     Color tint = Color::White();
     bool unlitStream = false;
+    // A plain mesh whose only per-renderer override is a colour: it can share an instanced draw.
+    bool instanceable = false;
     float distance = 0;
     int queue = 0;
 };
@@ -46,7 +49,8 @@ struct SceneRenderer::Uniforms {
     GLint model, normalMatrix, viewProj, view, skinned, bones, uvST, shadowMatrix;
     GLint baseColor, baseMap, emission, unlit, lightDir, lightColor, ambient, fog, fogParams, fogColor;
     GLint shadows, shadowMap, shadowStrength, shadowTexel;
-    GLint dModel, dViewProj, dSkinned, dBones;
+    GLint instanced;
+    GLint dModel, dViewProj, dSkinned, dBones, dInstanced;
 };
 
 namespace {
@@ -68,6 +72,12 @@ std::shared_ptr<Texture> MakeParticleTexture() {
     t->wrapMode = WrapMode::Clamp;
     t->Apply();
     return t;
+}
+
+bool OnlyColourOverridden(const Renderer& r) {
+    if (!r.HasPropertyBlock()) return true;
+    const PropertySet& b = r.propertyBlock().properties();
+    return !b.FindTexture(Material::kBaseMap) && !b.FindColor(Material::kEmissionColor);
 }
 
 GpuVertex Vertex(const Vector3& p, const Vector2& uv, const Color& c) {
@@ -94,6 +104,15 @@ bool SceneRenderer::Init() {
     const GLuint d = depth_.id();
     u.dModel = glGetUniformLocation(d, "uModel"), u.dViewProj = glGetUniformLocation(d, "uViewProj");
     u.dSkinned = glGetUniformLocation(d, "uSkinned"), u.dBones = glGetUniformLocation(d, "uBones");
+    u.instanced = L("uInstanced"), u.dInstanced = glGetUniformLocation(d, "uInstanced");
+
+    if (!gpu_.instances) {
+        glGenBuffers(1, &gpu_.instances);
+        const GpuInstance identity{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}, {1, 1, 1, 1}};
+        glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(identity), &identity, GL_STREAM_DRAW);
+    }
+    gpu_.meshes.SetInstanceBuffer(gpu_.instances);
 
     // A 1 x 1 depth texture keeps the shadow sampler valid when shadows are off.
     glGenTextures(1, &noShadow_);
@@ -139,6 +158,7 @@ void SceneRenderer::AddMesh(const Renderer& r, float distance) {
         item.mesh = entry;
         item.subMesh = std::min(static_cast<int>(i), subCount - 1);
         item.skinned = skinned;
+        item.instanceable = !skinned && OnlyColourOverridden(r);
         item.distance = distance;
         item.queue = m->renderQueue;
         (m->transparent() ? transparent_ : opaque_).push_back(item);
@@ -317,9 +337,12 @@ void SceneRenderer::Collect(const Camera& camera, const WorldFrame& world) {
         AddParticles(*ps, right, up, glm::length(ps->transform()->position() - eye));
     }
     AddDebugLines(camera);
+    // By state, so that items sharing a mesh and a material sit together and can be instanced.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return a.distance < b.distance;
     });
     std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
@@ -358,12 +381,20 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
     const Uniforms& u = *u_;
     depth_.Use();
     glUniformMatrix4fv(u.dViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform1i(u.dInstanced, 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
+    struct Caster {
+        const GpuMeshCache::Entry* mesh;
+        const Renderer* renderer;
+        const SkinnedMeshRenderer* skin;
+        bool twoSided;
+    };
+    std::vector<Caster> casters;
     for (const Renderer* r : world.renderers) {
         if (!r->castShadows || (r->kind() != RendererKind::Mesh && r->kind() != RendererKind::SkinnedMesh)) continue;
         if (!(camera.cullingMask & Layers::Mask(r->gameObject()->layer()))) continue;
@@ -385,24 +416,54 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
                 opaque = true;
                 twoSided = twoSided || m->doubleSided;
             }
-        if (!opaque) continue;
-        if (twoSided)
+        if (opaque) casters.push_back({e, r, skin, twoSided});
+    }
+    // Plain meshes that share a mesh go down in one instanced draw.
+    std::sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) {
+        if ((a.skin != nullptr) != (b.skin != nullptr)) return a.skin == nullptr;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.twoSided < b.twoSided;
+    });
+    auto drawAll = [](const GpuMeshCache::Entry& e, GLsizei instances) {
+        glBindVertexArray(e.vao);
+        for (const auto& [first, count] : e.subMeshes)
+            glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(std::size_t(first) * 4),
+                                    instances);
+    };
+    for (std::size_t i = 0; i < casters.size();) {
+        const Caster& c = casters[i];
+        if (c.twoSided)
             glDisable(GL_CULL_FACE);
         else
             glEnable(GL_CULL_FACE);
-        glUniform1i(u.dSkinned, skin ? 1 : 0);
-        if (skin) {
-            Matrix4 bones[SkinnedMeshRenderer::kMaxBones];
-            const std::size_t n = std::min(skin->bones.size(), SkinnedMeshRenderer::kMaxBones);
-            for (std::size_t i = 0; i < n; ++i) bones[i] = skin->BoneMatrix(i);
-            glUniformMatrix4fv(u.dBones, static_cast<GLsizei>(n), GL_FALSE, glm::value_ptr(bones[0]));
+        std::size_t j = i + 1;
+        if (!c.skin)
+            while (j < casters.size() && !casters[j].skin && casters[j].mesh == c.mesh && casters[j].twoSided == c.twoSided) ++j;
+        if (j - i > 1) {
+            instances_.resize(j - i);
+            for (std::size_t k = i; k < j; ++k)
+                std::memcpy(instances_[k - i].model, glm::value_ptr(casters[k].renderer->transform()->localToWorldMatrix()),
+                            sizeof(instances_[0].model));
+            glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((j - i) * sizeof(GpuInstance)), instances_.data(), GL_STREAM_DRAW);
+            glUniform1i(u.dSkinned, 0);
+            glUniform1i(u.dInstanced, 1);
+            drawAll(*c.mesh, static_cast<GLsizei>(j - i));
+            glUniform1i(u.dInstanced, 0);
         } else {
-            glUniformMatrix4fv(u.dModel, 1, GL_FALSE, glm::value_ptr(r->transform()->localToWorldMatrix()));
+            glUniform1i(u.dSkinned, c.skin ? 1 : 0);
+            if (c.skin) {
+                Matrix4 bones[SkinnedMeshRenderer::kMaxBones];
+                const std::size_t n = std::min(c.skin->bones.size(), SkinnedMeshRenderer::kMaxBones);
+                for (std::size_t k = 0; k < n; ++k) bones[k] = c.skin->BoneMatrix(k);
+                glUniformMatrix4fv(u.dBones, static_cast<GLsizei>(n), GL_FALSE, glm::value_ptr(bones[0]));
+            } else {
+                glUniformMatrix4fv(u.dModel, 1, GL_FALSE, glm::value_ptr(c.renderer->transform()->localToWorldMatrix()));
+            }
+            drawAll(*c.mesh, 1);
         }
-        glBindVertexArray(e->vao);
-        for (const auto& [first, count] : e->subMeshes)
-            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(std::size_t(first) * 4));
         ++stats_.shadowDrawCalls;
+        i = j;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsOn_ = true;
@@ -471,6 +532,40 @@ void SceneRenderer::DrawItem(const Item& item) {
     ++stats_.drawCalls;
 }
 
+void SceneRenderer::DrawInstanced(const Item* items, std::size_t count) {
+    const Uniforms& u = *u_;
+    SetMaterial(items[0]);
+    instances_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Item& it = items[i];
+        const Matrix4& model = it.renderer->transform()->localToWorldMatrix();
+        const Matrix3 n = Matrix3(NormalMatrix(model));
+        GpuInstance& g = instances_[i];
+        std::memcpy(g.model, glm::value_ptr(model), sizeof(g.model));
+        for (int c = 0; c < 3; ++c) {
+            g.normal[c * 4 + 0] = n[c][0];
+            g.normal[c * 4 + 1] = n[c][1];
+            g.normal[c * 4 + 2] = n[c][2];
+            g.normal[c * 4 + 3] = 0;
+        }
+        Color color = it.material->color();
+        if (it.renderer->HasPropertyBlock())
+            if (auto c = it.renderer->propertyBlock().properties().FindColor(Material::kBaseColor)) color = *c;
+        g.color[0] = color.r, g.color[1] = color.g, g.color[2] = color.b, g.color[3] = color.a;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuInstance)), instances_.data(), GL_STREAM_DRAW);
+    glUniform1i(u.skinned, 0);
+    glUniform1i(u.instanced, 1);
+    const auto& [first, n] = items[0].mesh->subMeshes[static_cast<std::size_t>(items[0].subMesh)];
+    glBindVertexArray(items[0].mesh->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, n, GL_UNSIGNED_INT, reinterpret_cast<const void*>(std::size_t(first) * 4),
+                            static_cast<GLsizei>(count));
+    glUniform1i(u.instanced, 0);
+    ++stats_.drawCalls;
+    ++stats_.instancedDraws;
+}
+
 void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned targetFramebuffer, int targetWidth,
                          int targetHeight) {
     if (!lit_.valid()) return;
@@ -527,7 +622,21 @@ void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item& item : opaque_) DrawItem(item);
+    glUniform1i(u.instanced, 0);
+    for (std::size_t i = 0; i < opaque_.size();) {
+        const Item& a = opaque_[i];
+        std::size_t j = i + 1;
+        if (a.instanceable)
+            while (j < opaque_.size() && opaque_[j].instanceable && opaque_[j].material == a.material &&
+                   opaque_[j].mesh == a.mesh && opaque_[j].subMesh == a.subMesh &&
+                   opaque_[j].renderer->receiveShadows == a.renderer->receiveShadows)
+                ++j;
+        if (j - i > 1)
+            DrawInstanced(&opaque_[i], j - i);
+        else
+            DrawItem(a);
+        i = j;
+    }
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -42,6 +42,7 @@ public:
     struct Stats {
         int drawCalls = 0;
         int shadowDrawCalls = 0;
+        int instancedDraws = 0;
         int culled = 0;
     };
     const Stats& stats() const { return stats_; }
@@ -64,6 +65,8 @@ private:
     void AddParticles(const ParticleSystem& p, const Vector3& camRight, const Vector3& camUp, float distance);
     void ShadowPass(const Camera& camera, const WorldFrame& world);
     void DrawItem(const Item& item);
+    // Items that differ only in their pose and colour, in one instanced draw.
+    void DrawInstanced(const Item* items, std::size_t count);
     void SetMaterial(const Item& item);
 
     GpuResources& gpu_;
@@ -75,6 +78,7 @@ private:
     bool shadowsOn_ = false;
     std::shared_ptr<Texture> particleTexture_;
     std::vector<Item> opaque_;
+    std::vector<GpuInstance> instances_;
     std::vector<Item> transparent_;
     std::vector<GpuVertex> streamVerts_;
     std::vector<std::uint32_t> streamIdx_;

@@ -8,8 +8,15 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aBone;
+layout(location = 5) in mat4 iModel;
+layout(location = 9) in vec4 iNormal0;
+layout(location = 10) in vec4 iNormal1;
+layout(location = 11) in vec4 iNormal2;
+layout(location = 12) in vec4 iColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+uniform vec4 uBaseColor;
+uniform bool uInstanced;
 uniform mat4 uViewProj;
 uniform mat4 uView;
 uniform bool uSkinned;
@@ -22,11 +29,12 @@ out vec4 vColor;
 out vec4 vShadow;
 out float vDistance;
 void main() {
-    mat4 model = uSkinned ? uBones[int(aBone + 0.5)] : uModel;
+    mat4 model = uSkinned ? uBones[int(aBone + 0.5)] : (uInstanced ? iModel : uModel);
     vec4 world = model * vec4(aPos, 1.0);
-    vNormal = uSkinned ? mat3(model) * aNormal : uNormalMatrix * aNormal;
+    mat3 normalMatrix = uInstanced ? mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) : uNormalMatrix;
+    vNormal = uSkinned ? mat3(model) * aNormal : normalMatrix * aNormal;
     vUv = aUv * uUvST.xy + uUvST.zw;
-    vColor = aColor;
+    vColor = aColor * (uInstanced ? iColor : uBaseColor);
     vShadow = uShadowMatrix * world;
     vDistance = length((uView * world).xyz);
     gl_Position = uViewProj * world;
@@ -40,7 +48,6 @@ in vec4 vColor;
 in vec4 vShadow;
 in float vDistance;
 out vec4 fragColor;
-uniform vec4 uBaseColor;
 uniform sampler2D uBaseMap;
 uniform vec3 uEmission;
 uniform bool uUnlit;
@@ -69,7 +76,7 @@ float Lit(vec3 n, float ndl) {
 }
 
 void main() {
-    vec4 base = uBaseColor * texture(uBaseMap, vUv) * vColor;
+    vec4 base = texture(uBaseMap, vUv) * vColor;
     vec3 c = base.rgb;
     if (!uUnlit) {
         vec3 n = normalize(vNormal);
@@ -94,12 +101,14 @@ void main() {
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 4) in float aBone;
+layout(location = 5) in mat4 iModel;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform bool uSkinned;
+uniform bool uInstanced;
 uniform mat4 uBones[64];
 void main() {
-    mat4 model = uSkinned ? uBones[int(aBone + 0.5)] : uModel;
+    mat4 model = uSkinned ? uBones[int(aBone + 0.5)] : (uInstanced ? iModel : uModel);
     gl_Position = uViewProj * model * vec4(aPos, 1.0);
 }
 )";

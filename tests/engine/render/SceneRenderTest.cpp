@@ -208,3 +208,42 @@ TEST_F(SceneRenderTest, TextInTheWorldReadsLeftToRightFacingTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneRenderTest, MeshesSharingAMeshAndAMaterialEachDrawWhereTheyStand) {
+    engine::RenderSettings::Reset();
+    LoadScene([&](engine::Scene&) {
+        AddCamera({0, 0, -6}, Color::Black());
+        auto cube = engine::Primitives::Cube({0.6f, 0.6f, 0.6f});
+        auto m = engine::Material::Create("Flat", Color(0.2f, 0.6f, 1));
+        m->unlit = true;
+        for (float x : {-1.f, 0.f, 1.f}) {
+            GameObject* go = GameObject::Create("Box");
+            go->transform()->SetPosition({x, 0, 0});
+            go->AddComponent<engine::MeshFilter>(cube);
+            auto* r = go->AddComponent<engine::MeshRenderer>(m);
+            // A colour of its own through a property block still shares the draw.
+            if (x > 0) {
+                engine::MaterialPropertyBlock block;
+                block.SetColor("_BaseColor", Color(1, 0.5f, 0));
+                r->SetPropertyBlock(block);
+            }
+        }
+    });
+    Draw();
+    Keep("instanced");
+    EXPECT_EQ(renderer().stats().instancedDraws, 1);
+    // One metre is about 48 pixels across at this distance.
+    for (int dx : {-48, 0}) {
+        const Color c = PixelAt(width / 2 + dx, height / 2);
+        EXPECT_NEAR(c.b, 1.f, 0.05f) << dx;
+        EXPECT_NEAR(c.g, 0.6f, 0.05f) << dx;
+    }
+    const Color own = PixelAt(width / 2 + 48, height / 2);
+    EXPECT_NEAR(own.r, 1.f, 0.05f);
+    EXPECT_NEAR(own.g, 0.5f, 0.05f);
+    EXPECT_NEAR(PixelAt(width / 2 + 24, height / 2).b, 0.f, 0.05f) << "gaps between the boxes stay clear";
+}
+
+}  // namespace
