@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/render/PngReader.h"
 #include "engine/mesh/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -90,6 +91,31 @@ TEST_F(UiRenderTest, AnUnwritableScreenshotIsLoggedNotThrown) {
     Draw();
     EXPECT_FALSE(renderer().SaveScreenshot("/nonexistent-dir/shot.png"));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "cannot write /nonexistent-dir/shot.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiRenderTest, AWorldSpaceCanvasStandsInTheViewReadingLeftToRight) {
+    LoadScene([](engine::Scene&) {
+        engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        camGo->transform()->SetPosition({0, 0, -5});
+        camGo->AddComponent<engine::Camera>()->backgroundColor = Color::Black();
+        engine::Canvas* sign = engine::Canvas::Create("Sign");
+        sign->renderMode = engine::RenderMode::WorldSpace;
+        auto* rt = sign->rectTransform();
+        rt->SetSizeDelta({2, 2});
+        // Its left half red, its right half green, as seen from the camera.
+        Fill(Box(sign, {0, 0}, {1, 2}), Color::Red());
+        Fill(Box(sign, {1, 0}, {1, 2}), Color::Green());
+    });
+    Draw();
+    Keep("world_canvas");
+    EXPECT_GT(PixelAt(width / 2 - 20, height / 2).r, 0.9f);
+    EXPECT_GT(PixelAt(width / 2 + 20, height / 2).g, 0.9f);
+    EXPECT_LT(PixelAt(5, 5).r + PixelAt(5, 5).g, 0.05f);
 }
 
 }  // namespace
