@@ -178,8 +178,9 @@ std::vector<CarveVolume> NavMesh::CarveVolumes() {
         NavMeshObstacle& o = *ref.get();
         CarveVolume v = Footprint(o, s.agentRadius, s.agentClimb + s.cellHeight * 2);
         o.carved_ = std::make_unique<CarveVolume>(v);
-        o.carvedVersion_ = o.transform()->version();
+        o.seenVersion_ = o.transform()->version();
         o.moved_ = false;
+        o.waiting_ = false;
         out.push_back(std::move(v));
     }
     return out;
@@ -304,17 +305,27 @@ void NavMesh::ApplyObstacleFlags() {
     }
 }
 
-void NavMesh::CheckObstacles() {
+void NavMesh::CheckObstacles(float dt) {
+    clock_ += dt;
     if (!mesh_) return;
     const auto& s = builder_->settings();
     for (const auto& ref : obstacles_) {
         NavMeshObstacle* o = ref.get();
         if (!o || !o->isActiveAndEnabled()) continue;
-        if (o->carved_ && !o->moved_ && o->transform()->version() == o->carvedVersion_) continue;
+        if (o->carved_ && !o->moved_ && o->transform()->version() == o->seenVersion_ && !o->waiting_) continue;
         const CarveVolume now = Footprint(*o, s.agentRadius, s.agentClimb + s.cellHeight * 2);
-        o->carvedVersion_ = o->transform()->version();
-        o->moved_ = false;
-        if (o->carved_ && SameVolume(now, *o->carved_)) continue;
+        if (o->transform()->version() != o->seenVersion_ || o->moved_) {
+            o->seenVersion_ = o->transform()->version();
+            o->moved_ = false;
+            o->movedAt_ = clock_;
+        }
+        if (o->carved_ && SameVolume(now, *o->carved_)) {
+            o->waiting_ = false;
+            continue;
+        }
+        // While it moves it is left where it was cut; once it has stood still long enough it is cut anew.
+        o->waiting_ = o->carveOnlyStationary_ && clock_ - o->movedAt_ < o->timeToStationary_;
+        if (o->waiting_) continue;
         // Not cut into the mesh where it stands: rebuild the tiles it left and the ones it reached.
         NavMeshBounds b = now.bounds();
         if (o->carved_) b.Encapsulate(o->carved_->bounds());
@@ -370,9 +381,11 @@ void NavMesh::Place(NavMeshAgent& a) {
     }
     if (crowd_->getAgent(slot)->state == DT_CROWDAGENT_STATE_INVALID) {
         crowd_->removeAgent(slot);
-        Log::Warning("NavMeshAgent on '", a.name(), "' is not close enough to the navigation mesh");
+        if (!a.warnedOffMesh_) Log::Warning("NavMeshAgent on '", a.name(), "' is not close enough to the navigation mesh");
+        a.warnedOffMesh_ = true;
         return;
     }
+    a.warnedOffMesh_ = false;
     a.slot_ = slot;
     a.settled_ = false;
     crowdSlots_[static_cast<std::size_t>(slot)] = &a;
@@ -489,11 +502,14 @@ void NavMesh::SeparateOverlaps() {
 }
 
 void NavMesh::OnUpdate(float dt) {
-    CheckObstacles();
+    CheckObstacles(dt);
     if (flagsDirty_) ApplyObstacleFlags();
     if (!crowd_ || dt <= 0) return;
-    for (NavMeshAgent* a : agents_)
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        NavMeshAgent* a = agents_[i];
+        if (a->slot_ < 0) Place(*a);  // off the mesh so far: try again where it stands now
         if (a->slot_ >= 0) a->BeforeCrowdStep(*this);
+    }
     crowd_->update(dt, nullptr);
     SeparateOverlaps();
     for (NavMeshAgent* a : agents_)

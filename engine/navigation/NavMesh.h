@@ -69,7 +69,7 @@ private:
     std::vector<CarveVolume> CarveVolumes();
     bool BuildTileAt(int tx, int ty, const std::vector<CarveVolume>& carves);
     void ApplyObstacleFlags();
-    void CheckObstacles();
+    void CheckObstacles(float dt);
     bool EnsureCrowd(int capacity, float radius);
     void Place(NavMeshAgent& a);
     void Unplace(NavMeshAgent& a);
@@ -91,6 +91,7 @@ private:
     NavMeshBounds pendingBounds_;
     bool hasPending_ = false;
     bool flagsDirty_ = false;
+    double clock_ = 0;  // game time seen by the mesh, for obstacles coming to rest
 };
 
 }  // namespace engine

@@ -117,7 +117,7 @@ void NavMeshAgent::SetObstacleAvoidance(ObstacleAvoidance quality) {
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
-    if (!InCrowd()) {
+    if (!isOnNavMesh()) {
         destination_ = target;
         if (!warnedOffMesh_)
             Log::Warning("NavMeshAgent on '", name(), "': SetDestination needs an enabled agent on the navigation mesh");
@@ -158,7 +158,9 @@ void NavMeshAgent::SetStopped(bool stopped) {
     PushParams();
 }
 
-bool NavMeshAgent::isOnNavMesh() const { return InCrowd(); }
+bool NavMeshAgent::isOnNavMesh() const {
+    return InCrowd() && FindMesh()->crowd_->getAgent(slot_)->state == DT_CROWDAGENT_STATE_WALKING;
+}
 
 bool NavMeshAgent::pathPending() const {
     if (!InCrowd()) return false;
@@ -241,6 +243,12 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 
 void NavMeshAgent::BeforeCrowdStep(NavMesh& m) {
     Transform& t = *gameObject()->transform();
+    if (m.crowd_->getAgent(slot_)->state == DT_CROWDAGENT_STATE_INVALID) {
+        // The mesh under it was rebuilt away: stand on it again where it is, if it is near.
+        m.Unplace(*this);
+        m.Place(*this);
+        if (slot_ < 0) return;
+    }
     if (updatePosition_ && t.version() != writtenVersion_) {
         // Moved by the game: slide there over the mesh, or start again there when it is far.
         const Vector3 feet = t.position() - Vector3(0, baseOffset_, 0);

@@ -18,7 +18,11 @@ NavMesh* FindMesh() {
 NavMeshObstacle::NavMeshObstacle() = default;
 
 NavMeshObstacle::NavMeshObstacle(const NavMeshObstacle& other)
-    : Component(other), center_(other.center_), size_(other.size_) {}
+    : Component(other),
+      center_(other.center_),
+      size_(other.size_),
+      carveOnlyStationary_(other.carveOnlyStationary_),
+      timeToStationary_(other.timeToStationary_) {}
 
 NavMeshObstacle::~NavMeshObstacle() {
     if (NavMesh* m = FindMesh()) m->RemoveObstacle(*this);

@@ -259,6 +259,25 @@ TEST_F(NavigationTest, TilesRebuiltAfterGeometryTurns) {
     EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 10}, 0.5f));
 }
 
+TEST_F(NavigationTest, AnAgentLeftOffTheMeshStandsOnItAgainWhenItComesBack) {
+    GameObject* level = GameObject::Create("Level");
+    Solid(level, "Ground", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* bridge = Solid(level, "Bridge", {10, -0.5f, 0}, {10, 1, 4});
+    auto* surface = Bake(level);
+    NavMeshAgent* agent = Agent("Walker", {10, 0, 0});
+    ASSERT_TRUE(agent->isOnNavMesh());
+    bridge->SetActive(false);
+    surface->UpdateNavMesh();
+    Step();
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->SetDestination({0, 0, 0}));
+    bridge->SetActive(true);
+    surface->UpdateNavMesh();
+    Step();
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_TRUE(agent->SetDestination({0, 0, 0}));
+}
+
 TEST_F(NavigationTest, AMovedObstacleCarvesWhereItNowStands) {
     GameObject* level = Level(20, 20);
     GameObject* crate = GameObject::Create("Crate");
@@ -267,8 +286,13 @@ TEST_F(NavigationTest, AMovedObstacleCarvesWhereItNowStands) {
     Bake(level);
     EXPECT_FALSE(NavMesh::SamplePosition({-5, 0, 0}, 0.5f));
     EXPECT_TRUE(NavMesh::SamplePosition({5, 0, 0}, 0.5f));
-    crate->transform()->SetPosition({5, 0.5f, 0});
-    Step();
+    // Pushed across over half a second: cut anew only once it has stood still for half a second.
+    for (int i = 1; i <= 30; ++i) {
+        crate->transform()->SetPosition({-5 + 10.f * i / 30.f, 0.5f, 0});
+        Step();
+    }
+    EXPECT_FALSE(NavMesh::SamplePosition({-5, 0, 0}, 0.5f));
+    StepSeconds(0.6);
     EXPECT_TRUE(NavMesh::SamplePosition({-5, 0, 0}, 0.5f));
     EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 0}, 0.5f));
 }
