@@ -45,7 +45,7 @@ public:
         for (int i = 0; i < n; ++i) {
             const float t = static_cast<float>(i) / kRate;
             const float k = static_cast<float>(i) / static_cast<float>(std::max(1, n - 1));
-            float f = f0 * std::pow(f1 / f0, k);
+            float f = f0 == f1 ? f0 : f0 * std::pow(f1 / f0, k);
             if (vibratoHz > 0) f *= 1.f + vibratoDepth * std::sin(kTau * vibratoHz * t);
             phase += f / kRate;
             Add(at, i, Osc(wave, static_cast<float>(phase)) * volume * Envelope(t, seconds, decay));
