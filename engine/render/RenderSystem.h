@@ -52,7 +52,6 @@ public:
 
     const SceneRenderer::Stats& stats() const { return scene_.stats(); }
     int uiDrawCalls() const { return ui_.drawCalls(); }
-    GpuResources& gpu() { return gpu_; }
 
 private:
     void Present();
