@@ -27,5 +27,7 @@ function(fifteen_tests name dir)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${FIFTEEN_WARNINGS})
   target_link_libraries(${name} PRIVATE ${T_DEPS} fifteen_testing GTest::gmock GTest::gtest_main)
+  # Tests that read files of the repository (config examples, assets) find them here.
+  target_compile_definitions(${name} PRIVATE FIFTEEN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()

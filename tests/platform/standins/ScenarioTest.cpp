@@ -57,15 +57,10 @@ TEST_F(ScenarioTest, AFileThatIsNotAJsonObjectLeavesTheDefaults) {
 namespace fifteen::testing {
 namespace {
 
-// The example beside the settings, found up from the test program.
+// The example beside the settings, in the source tree.
 std::filesystem::path ExampleScenario() {
-    std::error_code ec;
-    for (auto dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path(); !dir.empty();
-         dir = dir.parent_path()) {
-        if (std::filesystem::exists(dir / "config" / "scenario-example.json")) return dir / "config" / "scenario-example.json";
-        if (dir == dir.parent_path()) break;
-    }
-    return {};
+    const auto file = std::filesystem::path(FIFTEEN_SOURCE_DIR) / "config" / "scenario-example.json";
+    return std::filesystem::exists(file) ? file : std::filesystem::path{};
 }
 
 TEST_F(ScenarioTest, TheExampleScenarioReadsWithoutAWarning) {
