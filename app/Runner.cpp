@@ -62,7 +62,8 @@ private:
 
 int RunHeadless(engine::Engine& engine, const Options& options, std::unique_ptr<engine::GraphicsDevice> device) {
     auto& renderer = engine.Service<engine::RenderSystem>();
-    if (!options.noRender && !device) {
+    // Only captured frames are drawn, so a run without screenshots needs no context at all.
+    if (!options.noRender && !device && !options.screenshots.empty()) {
         device = engine::GraphicsDevice::Create({.width = options.width, .height = options.height, .offscreen = true});
         if (!device) engine::Log::Warning("Renderer: no OpenGL context; running without drawing");
     }
