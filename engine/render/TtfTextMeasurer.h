@@ -7,6 +7,7 @@ namespace engine {
 class TextRasterizer;
 
 // Measures UI text with the fonts the renderer draws it with, so layout and picture agree.
+// The font name "Bold" selects DejaVu Sans Bold; any other name, the regular face.
 class TtfTextMeasurer : public TextMeasurer {
 public:
     explicit TtfTextMeasurer(TextRasterizer& text) : text_(text) {}

@@ -154,7 +154,12 @@ void UiRenderer::AddImage(const Image& image, const Color& color, float ppu) {
     if (!name.empty() && !sprite && unknownSprites_.insert(name).second)
         Log::Warning("UI: no sprite named \"", name, "\"; '", image.gameObject()->name(), "' is drawn as a plain box");
     std::shared_ptr<Texture> tex;
-    if (sprite) tex = gpu_.sprites.Get(*sprite, std::max(r.width, r.height) * ppu);
+    if (sprite) {
+        // A sliced sprite keeps its corners at their own size, so it is painted for that, not for the box.
+        const float drawn = image.type == Image::Type::Sliced ? std::max(sprite->size.x, sprite->size.y) * ppu
+                                                               : std::max(r.width, r.height) * ppu;
+        tex = gpu_.sprites.Get(*sprite, drawn);
+    }
     const GLuint id = gpu_.textures.Get(tex);
     Use(id, pendingMode_);
 
