@@ -60,10 +60,11 @@ private:
     std::size_t next_ = 0;
 };
 
-int RunHeadless(engine::Engine& engine, const Options& options, std::unique_ptr<engine::GraphicsDevice> device) {
+int RunHeadless(engine::Engine& engine, const Options& options) {
     auto& renderer = engine.Service<engine::RenderSystem>();
-    // Only captured frames are drawn, so a run without screenshots needs no context at all.
-    if (!options.noRender && !device && !options.screenshots.empty()) {
+    std::unique_ptr<engine::GraphicsDevice> device;
+    // A run without screenshots draws nothing, so it needs no context at all.
+    if (!options.noRender && !options.screenshots.empty()) {
         device = engine::GraphicsDevice::Create({.width = options.width, .height = options.height, .offscreen = true});
         if (!device) engine::Log::Warning("Renderer: no OpenGL context; running without drawing");
     }
@@ -150,7 +151,7 @@ int RunFrames(engine::Engine& engine, const Options& options) {
         if (device) return RunWindow(engine, options, std::move(device));
         engine::Log::Warning("Renderer: no window can be opened; running headless");
     }
-    return RunHeadless(engine, options, nullptr);
+    return RunHeadless(engine, options);
 }
 
 }  // namespace fifteen::app
