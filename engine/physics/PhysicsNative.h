@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// Bullet combines two materials through global callbacks: ours while a world exists, Bullet's after.
+void InstallMaterialCombiners(bool ours);
+
 // Whether two of our Bullet objects may touch: never static with static or two parts of one body,
 // never two solids of which neither is dynamic, and (when asked) only on layers that collide.
 bool PairWanted(const PhysicsWorld& world, const btCollisionObject* a, const btCollisionObject* b, bool checkLayers);
