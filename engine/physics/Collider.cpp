@@ -54,7 +54,6 @@ void Collider::SetMaterial(const PhysicsMaterial& material) {
 }
 
 void Collider::ShapeChanged() {
-    shapeDirty_ = true;
     if (PhysicsWorld* w = FindWorld()) w->Changed(*this);
 }
 

@@ -87,7 +87,6 @@ private:
     mutable Listeners listeners_;
     bool registered_ = false;
     bool queued_ = false;        // waiting in the world's list of colliders to rebuild
-    bool shapeDirty_ = true;
 };
 
 }  // namespace engine

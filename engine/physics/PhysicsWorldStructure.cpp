@@ -79,7 +79,6 @@ void PhysicsWorld::Attach(Collider& c) {
     if (hadNative && (oldBody != body || oldTrigger != c.isTrigger_)) tracker_.Forget(c.serial_);
     c.lastParent_ = c.gameObject()->parentObject();
     c.bakedScale_ = AbsScale(*c.transform());
-    c.shapeDirty_ = false;
     c.shape_ = c.CreateShape(c.bakedScale_);
     if (!c.shape_) return;  // nothing to collide with yet (an empty mesh)
 
@@ -308,8 +307,7 @@ void PhysicsWorld::SortDynamicBodies() {
     std::vector<std::pair<int, Rigidbody*>> byDepth;
     byDepth.reserve(bodies_.size());
     for (Rigidbody* rb : bodies_) {
-        rb->depth_ = Depth(rb->gameObject());
-        byDepth.emplace_back(rb->depth_, rb);
+        byDepth.emplace_back(Depth(rb->gameObject()), rb);
     }
     std::stable_sort(byDepth.begin(), byDepth.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -123,7 +123,6 @@ private:
     Vector3 movePosition_{0.f};
     Quaternion moveRotation_{1, 0, 0, 0};
     std::uint64_t syncedVersion_ = 0;
-    int depth_ = 0;
     int layer_ = 0;  // as last seen by the world
     bool registered_ = false;
     bool queued_ = false;
