@@ -201,6 +201,20 @@ TEST_F(PhysicsQueriesTest, ARayFromAScreenPointHitsTheObjectUnderIt) {
     EXPECT_FALSE(Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y}), 5));
 }
 
+TEST_F(PhysicsQueriesTest, ShapesScaleWithTheirObjects) {
+    GameObject* box = Box("Box", {0, 0, 10});
+    box->transform()->SetLocalScale({1, 1, 4});
+    EXPECT_NEAR(Physics::Raycast({0, 0, 0}, {0, 0, 1})->distance, 8.f, 1e-3f);
+    box->transform()->SetLocalScale({1, 1, 2});
+    EXPECT_NEAR(Physics::Raycast({0, 0, 0}, {0, 0, 1})->distance, 9.f, 1e-3f);
+    GameObject* parent = engine::GameObject::Create("Parent");
+    parent->transform()->SetLocalScale({3, 3, 3});
+    GameObject* ball = Ball("Ball", {0, 0, 0});
+    ball->transform()->SetParent(parent->transform(), false);
+    ball->transform()->SetLocalPosition({0, 20.f / 3.f, 0});
+    EXPECT_NEAR(Physics::Raycast({0, 20, -10}, {0, 0, 1})->distance, 8.5f, 1e-3f);  // radius 0.5 times 3
+}
+
 TEST_F(PhysicsQueriesTest, BadDirectionsAreLoggedAndMiss) {
     Box("Box", {0, 0, 0});
     EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 0}));

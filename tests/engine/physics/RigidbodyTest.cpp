@@ -24,6 +24,40 @@ TEST_F(RigidbodyTest, DroppedSphereComesToRestOnBoxFloor) {
     EXPECT_TRUE(rb->IsSleeping());
 }
 
+TEST_F(RigidbodyTest, BallLandsOnATriangleMeshFloor) {
+    auto* floor = engine::GameObject::Create("Floor");
+    floor->AddComponent<engine::MeshCollider>()->SetMesh({{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}},
+                                                        {0, 1, 2, 0, 2, 3});
+    auto* ball = Ball("Ball", {1, 3, 1});
+    Body(ball);
+    StepSeconds(3);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+}
+
+TEST_F(RigidbodyTest, AddingAndRemovingABodyMovesItsCollidersBetweenStaticAndMoving) {
+    auto* crate = engine::GameObject::Create("Crate");
+    crate->transform()->SetPosition({0, 3, 0});
+    auto* part = Box("Part", {0, 3, 1});
+    part->transform()->SetParent(crate->transform());
+    Step(5);
+    EXPECT_EQ(part->GetComponent<engine::Collider>()->bodyKind(), engine::BodyKind::Static);
+    auto* rb = Body(crate);
+    Step();
+    EXPECT_EQ(part->GetComponent<engine::Collider>()->attachedRigidbody(), rb);
+    StepSeconds(0.5);
+    const float fallen = part->transform()->position().y;
+    EXPECT_LT(fallen, 2.f);
+    engine::Object::Destroy(rb);
+    Step();
+    EXPECT_EQ(part->GetComponent<engine::Collider>()->attachedRigidbody(), nullptr);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(part->transform()->position().y, fallen);
+    // Static again: a ray finds it where it was left.
+    auto hit = engine::Physics::Raycast({0, fallen, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider()->name(), "Part");
+}
+
 TEST_F(RigidbodyTest, ForceModesChangeVelocityByWhatTheyPromise) {
     world().SetGravity({0, 0, 0});
     struct Case {
