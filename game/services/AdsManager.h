@@ -78,6 +78,8 @@ public:
 
     bool IsMrecShow() const { return _isMrecShow; }
     bool IsMrecLoaded() const { return _isMrecLoaded; }
+    // An interstitial or a rewarded ad of the mediation is on screen now.
+    bool IsShowingFullscreenAd() const { return _isShowingInters || _isShowingRewarded; }
     std::string MrecAdUnitId() const;
     float TimeCloseAds() const { return _timeCloseAds; }
     bool IsUserOrganic() const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/Booster.h"
+#include "game/shell/ads/VideoBadge.h"
 #include "game/shell/boosters/UIButtonBooster.h"
 #include "game/shell/boosters/UIHolderBooster.h"
 #include "game/shell/ui/ShellUi.h"
@@ -12,14 +13,6 @@ namespace {
 
 constexpr engine::Vector2 kOfferSize{420, 200};
 constexpr float kOfferGap = 36;
-
-// The pink "watch a video" badge at a corner of a button.
-void VideoBadge(const engine::Component* parent, engine::Vector2 anchor, engine::Vector2 position) {
-    auto* badge = ShellUi::Box("AdBadge", parent, anchor, position, {130, 76}, ShellUi::kPink);
-    badge->raycastTarget = false;
-    ShellUi::Box("Play", badge, ShellUi::kCenter, {-30, 0}, {44, 44}, ShellUi::kWhite, "Play")->raycastTarget = false;
-    ShellUi::Label("Text", badge, "AD", 38, ShellUi::kWhite, ShellUi::kCenter, {22, 2}, {70, 60});
-}
 
 }  // namespace
 
@@ -46,7 +39,7 @@ UIButtonBooster* AddBoosterOffer(UIHolderBooster* holder, Booster* booster, cons
     text->enableAutoSizing = true;
     text->fontSizeMin = 30;
     text->fontSizeMax = 54;
-    VideoBadge(face, ShellUi::kTopRight, {-40, 4});
+    BuildVideoBadge(face, ShellUi::kTopRight, {-40, 4});
 
     auto* button = root->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = face;
@@ -74,7 +67,7 @@ engine::Button* BuildIngameBoosterButton(const engine::Component* parent, const 
     auto* face = ShellUi::Box("Face", root, ShellUi::kTop, {0, -105}, {200, 200}, ShellUi::kYellow, "Circle");
     ShellUi::Box("Icon", face, ShellUi::kCenter, {0, 0}, {116, 116}, ShellUi::Darker(ShellUi::kYellow, 0.6f), icon)
         ->raycastTarget = false;
-    VideoBadge(face, ShellUi::kTopRight, {-10, -6});
+    BuildVideoBadge(face, ShellUi::kTopRight, {-10, -6});
     ShellUi::Box("Tag", root, ShellUi::kBottom, {0, 40}, {240, 76}, ShellUi::kInk)->raycastTarget = false;
     auto* text = ShellUi::Label("Label", root, label, 44, ShellUi::kWhite, ShellUi::kBottom, {0, 42}, {230, 70});
     text->enableAutoSizing = true;

@@ -1,0 +1,261 @@
+#include "game/shell/result/ResultSceneBuilder.h"
+
+#include <string>
+
+#include "engine/camera/Camera.h"
+#include "engine/mesh/Light.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/MeshFilter.h"
+#include "engine/mesh/MeshRenderer.h"
+#include "engine/mesh/Primitives.h"
+#include "engine/mesh/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/Static.h"
+#include "game/core/panels/PanelBase.h"
+#include "game/core/panels/UIMove.h"
+#include "game/core/panels/UIScale.h"
+#include "game/core/scenes/CoreScenes.h"
+#include "game/services/rate/RatePopupBuilder.h"
+#include "game/shell/ads/VideoBadge.h"
+#include "game/shell/result/CoinBoardBuilder.h"
+#include "game/shell/result/ResultScreenControl.h"
+#include "game/shell/ui/ShellUi.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kPanelsSortingOrder = 10;
+
+// --- the world ---
+
+engine::GameObject* Solid(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
+                          Color color, Vector3 position, Vector3 euler = {0, 0, 0}) {
+    auto* go = engine::GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalEulerAngles(euler);
+    go->AddComponent<engine::MeshFilter>(std::move(mesh));
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Material::Create(name, color));
+    return go;
+}
+
+// A scattering of gold coins lying on the floor.
+void Coins(engine::Transform* parent, const std::vector<Vector3>& spots) {
+    const auto coin = engine::Primitives::Cylinder(0.22f, 0.06f);
+    int i = 0;
+    for (const Vector3& at : spots)
+        Solid("Coin" + std::to_string(i++), parent, coin, ShellUi::kYellow, at, {at.x * 30.f, at.z * 50.f, 0});
+}
+
+engine::GameObject* Scenery(const std::string& name, Color floor, Color back) {
+    auto* root = engine::GameObject::Create(name);
+    Solid("Floor", root->transform(), engine::Primitives::Plane(30.f, 1), floor, {0, 0, 0});
+    Solid("Back", root->transform(), engine::Primitives::Cube({30, 12, 0.5f}), back, {0, 5, 9});
+    root->SetActive(false);
+    return root;
+}
+
+engine::GameObject* WinScenery() {
+    auto* root = Scenery("ObjectWin", Color::Hex(0x2BB6A3), Color::Hex(0x7FD8C6));
+    Coins(root->transform(), {{-1.6f, 0.03f, 1.2f}, {1.8f, 0.03f, 0.6f}, {-0.9f, 0.03f, -0.8f}, {1.2f, 0.03f, -1.1f},
+                              {2.4f, 0.03f, 2.2f}, {-2.3f, 0.03f, 2.6f}});
+    return root;
+}
+
+engine::GameObject* LoseScenery() {
+    auto* root = Scenery("ObjectLose", Color::Hex(0x3A4152), Color::Hex(0x232834));
+    const auto stone = engine::Primitives::Sphere(0.35f, 12, 8);
+    Solid("Stone0", root->transform(), stone, Color::Hex(0x596275), {-1.9f, 0.15f, 1.4f});
+    Solid("Stone1", root->transform(), stone, Color::Hex(0x596275), {2.1f, 0.12f, 0.3f});
+    Solid("Mark", root->transform(), engine::Primitives::Cube({1.6f, 0.02f, 0.22f}), ShellUi::kPink, {0, 0.01f, 0.4f},
+          {0, 45, 0});
+    Solid("Mark2", root->transform(), engine::Primitives::Cube({1.6f, 0.02f, 0.22f}), ShellUi::kPink, {0, 0.012f, 0.4f},
+          {0, -45, 0});
+    return root;
+}
+
+engine::GameObject* RewardScenery() {
+    auto* root = Scenery("ObjectReward", Color::Hex(0x6D4BC3), Color::Hex(0x9C7CE8));
+    Solid("Podium", root->transform(), engine::Primitives::Cylinder(1.4f, 0.3f), ShellUi::kYellow, {0, 0.15f, 0.4f});
+    Coins(root->transform(), {{-2.0f, 0.03f, 0.8f}, {2.2f, 0.03f, 1.0f}, {-1.4f, 0.03f, -1.2f}, {1.5f, 0.03f, -1.0f},
+                              {0.2f, 0.03f, 2.6f}, {-2.8f, 0.03f, 2.4f}, {2.9f, 0.03f, 2.5f}});
+    return root;
+}
+
+void World() {
+    auto* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetLocalPosition({0, 6.5f, -6.f});
+    camera->transform()->LookAt(Vector3(0, 0.2f, 1.2f));
+    auto* cam = camera->AddComponent<engine::Camera>();
+    cam->fieldOfView = 55;
+    cam->backgroundColor = Color::Hex(0x1F2430);
+    auto* light = engine::GameObject::Create("Light");
+    light->transform()->SetLocalEulerAngles({55, -30, 0});
+    light->AddComponent<engine::Light>()->intensity = 0.75f;
+    engine::RenderSettings::ambientLight = Color(0.62f, 0.62f, 0.68f, 1);
+}
+
+// --- the panels ---
+
+UIScale* Pop(engine::Component* element, float duration) {
+    auto* anim = element->gameObject()->AddComponent<UIScale>();
+    anim->m_duration = duration;
+    return anim;
+}
+
+UIMove* Drop(engine::RectTransform* element, float fromAbove, float duration) {
+    auto* anim = element->gameObject()->AddComponent<UIMove>();
+    anim->_showPos = element->anchoredPosition3D();
+    anim->_hidePos = anim->_showPos + Vector3(0, fromAbove, 0);
+    anim->_ease = engine::Ease::OutBack;
+    anim->m_duration = duration;
+    return anim;
+}
+
+// A full-screen panel, hidden, that pops its elements in when opened.
+PanelBase* Panel(const std::string& name, const engine::Component* parent) {
+    auto* root = ShellUi::FullScreen(name, parent);
+    auto* panel = root->gameObject()->AddComponent<PanelBase>();
+    root->gameObject()->SetActive(false);
+    return panel;
+}
+
+// The title ribbon across the top of a panel.
+engine::RectTransform* Ribbon(PanelBase* panel, const std::string& text, Color color, Color ink, const std::string& sub) {
+    auto* ribbon = ShellUi::Node("Ribbon", panel, ShellUi::kTop, {0, -330}, {960, 380});
+    ShellUi::Box("Lip", ribbon, ShellUi::kCenter, {0, 40}, {920, 230}, ShellUi::Darker(color))->raycastTarget = false;
+    ShellUi::Box("Face", ribbon, ShellUi::kCenter, {0, 56}, {920, 230}, color)->raycastTarget = false;
+    auto* title = ShellUi::Label("Title", ribbon, text, 132, ink, ShellUi::kCenter, {0, 60}, {880, 210});
+    title->enableAutoSizing = true;
+    title->fontSizeMin = 60;
+    title->fontSizeMax = 132;
+    if (!sub.empty()) {
+        ShellUi::Box("SubBack", ribbon, ShellUi::kCenter, {0, -118}, {760, 100}, ShellUi::kInk.WithAlpha(0.8f))
+            ->raycastTarget = false;
+        auto* label = ShellUi::Label("Sub", ribbon, sub, 50, ShellUi::kWhite, ShellUi::kCenter, {0, -116}, {730, 90});
+        label->enableAutoSizing = true;
+        label->fontSizeMin = 28;
+        label->fontSizeMax = 50;
+    }
+    panel->m_elementAnims.push_back(Drop(ribbon, 700, 0.4f));
+    return ribbon;
+}
+
+// What the default claim pays, shown under the ribbon.
+void RewardCard(PanelBase* panel, const std::string& amount) {
+    auto* card = ShellUi::Node("Reward", panel, ShellUi::kTop, {0, -700}, {560, 170});
+    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {560, 170}, ShellUi::kInk.WithAlpha(0.85f))->raycastTarget =
+        false;
+    ShellUi::Box("Coin", card, ShellUi::kCenter, {-170, 0}, {130, 130}, ShellUi::kYellow, "Coin")->raycastTarget = false;
+    ShellUi::Label("Amount", card, amount, 104, ShellUi::kYellow, ShellUi::kCenter, {60, 4}, {340, 150});
+    panel->m_elementAnims.push_back(Pop(card, 0.35f));
+}
+
+// The generous choice: a big button with the video badge.
+engine::Button* VideoButton(const std::string& name, const engine::Component* parent, const std::string& text,
+                            Color color, Vector2 position) {
+    auto* button = ShellUi::TextButton(name, parent, text, color, ShellUi::kBottom, position, {780, 230}, 104);
+    if (auto* face = button->transform()->Find("Face")) BuildVideoBadge(face->gameObject()->GetComponent<engine::RectTransform>(), ShellUi::kTopRight, {-30, -6}, 1.3f);
+    return button;
+}
+
+// The plain choice: a quiet link under the big button.
+engine::Button* LinkButton(const std::string& name, const engine::Component* parent, const std::string& text,
+                           Vector2 position) {
+    auto* back = ShellUi::Box(name, parent, ShellUi::kBottom, position, {560, 130}, ShellUi::kInk.WithAlpha(0.55f));
+    ShellUi::Label("Label", back, text, 62, ShellUi::kWhite, ShellUi::kCenter, {0, 2}, {540, 120});
+    auto* button = back->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = back;
+    return button;
+}
+
+template <class Handler>
+void Bind(engine::Button* button, ResultScreenControl* control, Handler handler) {
+    button->onClick.Add(control, [control, handler] { (control->*handler)(); });
+}
+
+void ClaimButtons(PanelBase* panel, ResultScreenControl* control, void (ResultScreenControl::*more)(),
+                  void (ResultScreenControl::*plain)()) {
+    auto* claimMore = VideoButton("BtnClaimX3", panel, "CLAIM x3", ShellUi::kGreen, {0, 520});
+    auto* claim = LinkButton("BtnClaim", panel, "CLAIM 1000", {0, 250});
+    Bind(claimMore, control, more);
+    Bind(claim, control, plain);
+    panel->m_elementAnims.push_back(Pop(claimMore, 0.35f));
+    panel->m_elementAnims.push_back(Pop(claim, 0.35f));
+}
+
+PanelBase* WinPanel(const engine::Component* parent, ResultScreenControl* control) {
+    PanelBase* panel = Panel("PanelWin", parent);
+    Ribbon(panel, "YOU WIN!", ShellUi::kGreen, ShellUi::kWhite, "LEVEL CLEARED");
+    RewardCard(panel, "+1000");
+    ClaimButtons(panel, control, &ResultScreenControl::ClaimX3Win_OnClick, &ResultScreenControl::ClaimRewardWin_OnClick);
+    return panel;
+}
+
+PanelBase* RoundEndPanel(const engine::Component* parent, ResultScreenControl* control) {
+    PanelBase* panel = Panel("PanelReward", parent);
+    Ribbon(panel, "ROUND COMPLETE!", ShellUi::kYellow, ShellUi::kInk,
+           "ROUND " + std::to_string(Static::CurrentLevel + 1) + " CLEARED");
+    RewardCard(panel, "+1000");
+    ClaimButtons(panel, control, &ResultScreenControl::ClaimX3Final_OnClick,
+                 &ResultScreenControl::ClaimRewardFinal_OnClick);
+    return panel;
+}
+
+// Both variants of the lose panel's choices; the remote rule switches one on.
+PanelBase* LosePanel(const engine::Component* parent, ResultScreenControl* control) {
+    PanelBase* panel = Panel("PanelLose", parent);
+    Ribbon(panel, "YOU LOSE", ShellUi::kPink, ShellUi::kWhite, "");
+
+    // Moving on is free: a video buys another try.
+    auto* pass = ShellUi::FullScreen("LoseLevelPass", panel);
+    ShellUi::Label("Hint", pass, "WATCH A VIDEO TO TRY AGAIN", 54, ShellUi::kWhite, ShellUi::kTop, {0, -700}, {1000, 90});
+    auto* retryReward = VideoButton("BtnRetryReward", pass, "RETRY", ShellUi::kGreen, {0, 520});
+    auto* loseIt = LinkButton("BtnLoseIt", pass, "NO, THANKS", {0, 250});
+    Bind(retryReward, control, &ResultScreenControl::RetryReward_OnClick);
+    Bind(loseIt, control, &ResultScreenControl::LoseIt_OnClick);
+    control->_loseLevelPass = pass->gameObject();
+
+    // The level must be played again: a video skips it.
+    auto* notPass = ShellUi::FullScreen("LoseLevelNotPass", panel);
+    ShellUi::Label("Hint", notPass, "TRY AGAIN OR SKIP THE LEVEL", 54, ShellUi::kWhite, ShellUi::kTop, {0, -700},
+                   {1000, 90});
+    auto* next = VideoButton("BtnNext", notPass, "SKIP LEVEL", ShellUi::kYellow, {0, 520});
+    auto* retry = ShellUi::TextButton("BtnRetry", notPass, "RETRY", ShellUi::kBlue, ShellUi::kBottom, {0, 250},
+                                      {600, 170}, 84);
+    Bind(next, control, &ResultScreenControl::Next_OnClick);
+    Bind(retry, control, &ResultScreenControl::Retry_OnClick);
+    control->_loseLevelNotPass = notPass->gameObject();
+
+    for (engine::Component* button : std::initializer_list<engine::Component*>{retryReward, loseIt, next, retry})
+        panel->m_elementAnims.push_back(Pop(button, 0.35f));
+    return panel;
+}
+
+}  // namespace
+
+void BuildShellResultScene(engine::Scene& scene) {
+    BuildResultScene(scene);
+    ShellUi::RegisterSprites();
+    World();
+
+    auto* control = engine::GameObject::Create("ResultScreenControl", scene)->AddComponent<ResultScreenControl>();
+    control->_objectWin = WinScenery();
+    control->_objectLose = LoseScenery();
+    control->_objectReward = RewardScenery();
+
+    auto* canvas = engine::Canvas::Create("ResultCanvas", kPanelsSortingOrder);
+    auto* panels = ShellUi::FullScreen("Panels", canvas);
+    control->_panelsGroup = panels->gameObject()->AddComponent<engine::CanvasGroup>();
+    control->_panelWin = WinPanel(panels, control)->gameObject();
+    control->_panelLose = LosePanel(panels, control)->gameObject();
+    control->_panelReward = RoundEndPanel(panels, control)->gameObject();
+    BuildCoinBoard(canvas, ShellUi::kTopRight, {-220, -96});
+
+    control->rateZK = ZK::Rate::BuildRatePopup();
+}
+
+void RegisterResultScene() { engine::SceneTable::Register(kResultSceneIndex, "Result", BuildShellResultScene); }
