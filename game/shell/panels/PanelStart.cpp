@@ -3,7 +3,7 @@
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
 #include "game/core/ServiceHooks.h"
-#include "game/shell/panels/BoosterHolderSeam.h"
+#include "game/shell/boosters/UIHolderBooster.h"
 
 void PanelStart::Start() {
     if (auto* button = _btnRemoveAds.get()) button->gameObject()->SetActive(false);
@@ -24,7 +24,7 @@ void PanelStart::StartGame_OnClick() {
         master->StartGame();
     else
         Log::Error("PanelStart: no GameMaster in the scene to start the level");
-    BoosterHolderSeam::HideIfPresent();
+    if (auto* holder = UIHolderBooster::I()) holder->Hide();
 }
 
 void PanelStart::Shop_OnClick() {

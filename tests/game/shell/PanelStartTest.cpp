@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/boosters/UIHolderBooster.h"
 #include "tests/game/shell/ShellPanelsFixture.h"
 
 namespace {
@@ -20,6 +21,16 @@ TEST_F(PanelStartTest, StartButtonStartsTheLevelWithClickAndLog) {
     EXPECT_EQ(*analytics->Last("Button_Click"),
               (fifteen::testing::LoggedEvent{"Button_Click", "Button_Name", "Home_Start"}));
     EXPECT_EQ(errorCount(), 0);  // no booster holder in this scene
+}
+
+TEST_F(PanelStartTest, StartButtonHidesTheBoosterOffers) {
+    BootLevel();
+    auto* holder =
+        engine::GameObject::Create("Holder", start.boosterSlot->transform())->AddComponent<UIHolderBooster>();
+    Step();
+    TapOn(start.startButton);
+    EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::Playing);
+    EXPECT_FALSE(holder->gameObject()->activeSelf());
 }
 
 TEST_F(PanelStartTest, ShopButtonOpensTheShopThenLogs) {
