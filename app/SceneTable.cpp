@@ -1,9 +1,16 @@
 #include "app/SceneTable.h"
 
 #include "game/core/scenes/CoreScenes.h"
+#include "game/shell/result/ResultSceneBuilder.h"
+#include "game/shell/revive/ReviveOfferHook.h"
 
 namespace fifteen::app {
 
-void RegisterScenes() { RegisterCoreScenes(); }
+void RegisterScenes() {
+    RegisterCoreScenes();
+    // The shell fills the result scene and answers the core's call for the revive offer.
+    RegisterResultScene();
+    ReviveOfferHook::Install();
+}
 
 }  // namespace fifteen::app
