@@ -1,0 +1,4 @@
+#pragma once
+
+// The shop's tabs.
+enum class CategorySkin : int { Normal = 0, Epic = 1 };
