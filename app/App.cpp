@@ -7,7 +7,6 @@
 #include "app/SceneTable.h"
 #include "engine/core/Core.h"
 #include "engine/data/Database.h"
-#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "game/core/scenes/CoreScenes.h"
 #include "game/services/Bootstrap.h"
@@ -29,8 +28,6 @@ int Run(int argc, char** argv) {
         // The services object exists before the first scene, so every reader has its values at once.
         fifteen::services::Bootstrap({options->dataDir, options->remoteConfigFile, options->scenarioFile, {}});
         RegisterScenes();
-        // A bad script is logged and the run goes on without it.
-        if (!options->inputFile.empty()) engine::Input::LoadScript(options->inputFile);
         engine::SceneManager::LoadScene(kLoadingSceneIndex);
         code = RunFrames(engine, *options);
     }

@@ -9,6 +9,7 @@
 #include "game/core/sound/HapticManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/LoadingScreen.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     engine::GameObject::Create("GameConfig", scene)->AddComponent<GameConfig>()->_gameSceneIDs =
         GameConfig::DefaultLevelList();
     CreateOverlay();
+    BuildLoadingScreen(scene);
 
     auto* loading = engine::GameObject::Create("LoadingControl", scene);
     auto* music = loading->AddComponent<engine::AudioSource>();
