@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "game/core/scenes/CoreScenes.h"
+#include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
 #include "game/shell/result/ResultSceneBuilder.h"
 #include "game/shell/revive/ReviveOfferHook.h"
 
@@ -10,6 +11,7 @@ void RegisterScenes() {
     RegisterCoreScenes();
     // The shell fills the result scene and answers the core's call for the revive offer.
     RegisterResultScene();
+    Game1::RegisterScenes();
     ReviveOfferHook::Install();
 }
 

@@ -1,0 +1,297 @@
+#include <string>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/character/Humanoid.h"
+#include "engine/math/QuaternionMath.h"
+#include "engine/math/Random.h"
+#include "engine/mesh/Light.h"
+#include "engine/mesh/Primitives.h"
+#include "engine/mesh/RenderSettings.h"
+#include "engine/particles/ParticlePresets.h"
+#include "engine/physics/PhysicsModule.h"
+#include "game/core/Tag.h"
+#include "game/core/scenes/CoreScenes.h"
+#include "game/minigames/game01_redgreenlight/AIPlayer.h"
+#include "game/minigames/game01_redgreenlight/BotManager.h"
+#include "game/minigames/game01_redgreenlight/DollBuilder.h"
+#include "game/minigames/game01_redgreenlight/EnemyShooter.h"
+#include "game/minigames/game01_redgreenlight/FieldLayout.h"
+#include "game/minigames/game01_redgreenlight/FieldProps.h"
+#include "game/minigames/game01_redgreenlight/Game1Control.h"
+#include "game/minigames/game01_redgreenlight/MapLoader.h"
+#include "game/minigames/game01_redgreenlight/PanelBegin.h"
+#include "game/minigames/game01_redgreenlight/PlayerController.h"
+#include "game/minigames/game01_redgreenlight/RedGreenLightHud.h"
+#include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
+#include "game/minigames/game01_redgreenlight/UiManager.h"
+#include "game/minigames/game01_redgreenlight/camfollow.h"
+#include "game/minigames/game01_redgreenlight/enemCtr.h"
+#include "game/shell/characters/CharacterBuilder.h"
+#include "game/shell/characters/SoldierBuilder.h"
+#include "game/shell/components/BloodPS.h"
+#include "game/shell/sound/SoundManagerByString.h"
+
+namespace Game1 {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+namespace Layout = FieldLayout;
+
+// The first green light, seconds.
+constexpr float kFirstGreen = 4.f;
+// The player's run: 250 per physics step of 0.02 s is 5 m/s.
+constexpr float kPlayerMoveSpeed = 250.f;
+
+engine::ParticleSettings BloodPool() {
+    engine::ParticleSettings s;
+    s.duration = 0.2f;
+    s.looping = false;
+    s.playOnAwake = false;
+    s.lifetimeMin = s.lifetimeMax = 30.f;
+    s.speedMin = 0.1f;
+    s.speedMax = 0.6f;
+    s.drag = 4.f;
+    s.sizeMin = 0.1f;
+    s.sizeMax = 0.22f;
+    s.startColor = Color::Hex(0x8E0E16);
+    s.startColorAlt = Color::Hex(0x5C070C);
+    s.space = engine::ParticleSpace::World;
+    s.shape = engine::ParticleShape::Circle;
+    s.shapeRadius = 0.3f;
+    s.rateOverTime = 0;
+    s.bursts = {{0.f, 16}};
+    s.maxParticles = 16;
+    return s;
+}
+
+// The spurt of a shot contestant, played when asked.
+engine::ParticleSettings Splash(bool playOnAwake) {
+    engine::ParticleSettings s = engine::ParticlePresets::BloodSplash();
+    s.playOnAwake = playOnAwake;
+    s.bursts = {{0.f, 22}};
+    s.maxParticles = 22;
+    s.sizeMin = 0.035f;
+    s.sizeMax = 0.08f;
+    return s;
+}
+
+engine::ParticleSystem* Effect(const char* name, engine::Transform* parent, Vector3 at, engine::ParticleSettings settings) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    auto* ps = go->AddComponent<engine::ParticleSystem>();
+    ps->settings = std::move(settings);
+    return ps;
+}
+
+// Box collider around a standing contestant.
+engine::BoxCollider* ContestantBox(GameObject* go) {
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize({0.7f, 1.8f, 0.7f});
+    box->SetCenter({0, 0.9f, 0});
+    return box;
+}
+
+engine::Transform* Hips(const Plinkar::Character* character) {
+    auto* humanoid = character->gameObject()->GetComponent<engine::Humanoid>();
+    return humanoid ? humanoid->bone(engine::HumanBone::Hips) : character->transform();
+}
+
+PlayerController* BuildPlayer(engine::Transform* area) {
+    Plinkar::Character* character = Plinkar::CharacterBuilder::Build(area, {.name = "Player", .skin = -1, .ragdoll = false});
+    character->LoadItem();
+    GameObject* go = character->gameObject();
+    go->SetTag(Tag::Player);
+    go->transform()->SetLocalPosition(Layout::kPlayerStart);
+    auto* rb = go->AddComponent<engine::Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetConstraints(engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY);
+    auto* player = go->AddComponent<PlayerController>();
+    player->thisRigidbody = rb;
+    player->boxCollider = ContestantBox(go);
+    player->character = character;
+    player->moveSpeed = kPlayerMoveSpeed;
+    player->maxX = Layout::kMaxX;
+    player->maxZ = Layout::kMaxZ;
+    player->body = Hips(character);
+    player->_fxBlood = Effect("FxBlood", go->transform(), {0, 1.3f, 0}, Splash(false));
+    auto* pool = Effect("BloodPool", go->transform(), {0, 0.01f, 0}, BloodPool());
+    player->bloodPS = pool->gameObject()->AddComponent<BloodPS>();
+    player->bloodPS->ps = pool;
+    // Which one is you, at a glance.
+    FieldProps::Prop("YouRing", go->transform(), engine::Primitives::Ring(0.45f, 0.6f, 40), FieldProps::Paint(Color::Hex(0xFFD23F), true),
+                     {0, 0.03f, 0});
+    return player;
+}
+
+void BuildBots(engine::Transform* area) {
+    int n = 0;
+    for (int row = 0; row < Layout::kBotRows; ++row)
+        for (int col = 0; col < Layout::kBotColumns; ++col) {
+            const float x = (static_cast<float>(col) - (Layout::kBotColumns - 1) * 0.5f) * Layout::kBotSpacingX;
+            // The player takes the middle of the front row.
+            if (row == 0 && x == Layout::kPlayerStart.x) continue;
+            const float z = Layout::kPlayerStart.z - static_cast<float>(row) * Layout::kBotSpacingZ;
+            Plinkar::Character* character =
+                Plinkar::CharacterBuilder::Build(area, {.name = "Bot" + std::to_string(++n), .skin = -1, .ragdoll = false});
+            GameObject* go = character->gameObject();
+            go->SetTag(Tag::Bot);
+            go->transform()->SetLocalPosition(
+                {x + engine::Random::Range(-0.3f, 0.3f), 0, z + engine::Random::Range(-0.25f, 0.25f)});
+            go->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+            auto* bot = go->AddComponent<AIPlayer>();
+            bot->boxCollider = ContestantBox(go);
+            bot->character = character;
+            bot->body = Hips(character);
+            bot->_fxBlood = Effect("FxBlood", go->transform(), {0, 1.3f, 0}, Splash(false));
+            auto* pool = Effect("BloodPool", go->transform(), {0, 0.01f, 0}, BloodPool());
+            bot->bloodPS = pool->gameObject()->AddComponent<BloodPS>();
+            bot->bloodPS->ps = pool;
+        }
+}
+
+enemCtr* BuildDollAndGuards(engine::Scene& scene) {
+    GameObject* doll = DollBuilder::Build(nullptr);
+    doll->transform()->SetPosition({0, 0, Layout::kDollZ});
+    doll->transform()->SetEulerAngles({0, 180, 0});  // facing the crowd until play begins
+    auto* boss = doll->AddComponent<enemCtr>();
+    boss->mytimer = kFirstGreen;
+
+    GameObject* guards = GameObject::Create("Guards", scene);
+    const Vector3 posts[] = {{-5.5f, 0, 40.f}, {5.5f, 0, 40.f}, {-9.f, 0, 37.f}, {9.f, 0, 37.f}};
+    const Plinkar::SoldierSkin::SkinType marks[] = {Plinkar::SoldierSkin::SkinType::Circle,
+                                                     Plinkar::SoldierSkin::SkinType::Triangle,
+                                                     Plinkar::SoldierSkin::SkinType::Square,
+                                                     Plinkar::SoldierSkin::SkinType::Circle};
+    for (int k = 0; k < 4; ++k) {
+        Plinkar::Soldier* soldier = Plinkar::SoldierBuilder::Build(
+            guards->transform(), {.name = "Guard" + std::to_string(k + 1), .mark = marks[k], .ragdoll = false});
+        soldier->transform()->SetLocalPosition(posts[k]);
+        soldier->transform()->SetLocalEulerAngles({0, 180, 0});
+        auto* shooter = soldier->gameObject()->AddComponent<EnemyShooter>();
+        shooter->soldier = soldier;
+        shooter->boss = boss;
+    }
+    FieldProps::Tree("BigTree", guards->transform(), {0, 0, Layout::kDollZ + 8.f}, 15.f, Color::Hex(0x3E8E41));
+    return boss;
+}
+
+void BuildLines(engine::Transform* area) {
+    using FieldProps::Prop;
+    const float width = 2 * Layout::kHalfWidth;
+    auto slab = engine::Primitives::Cube();
+    Prop("StartLine", area, slab, Color::White(), {0, 0.02f, Layout::kStartLineZ}, {0, 0, 0}, {width, 0.04f, 0.35f});
+
+    GameObject* finish = GameObject::Create("FinishLine");
+    finish->SetTag(Tag::Win);
+    finish->transform()->SetPosition({0, 1.5f, Layout::kFinishLineZ});
+    auto* trigger = finish->AddComponent<engine::BoxCollider>();
+    trigger->SetSize({width + 4.f, 3.f, 0.6f});
+    trigger->SetTrigger(true);
+    Prop("Stripe", finish->transform(), slab, Color::Hex(0xE8323C), {0, -1.48f, 0}, {0, 0, 0}, {width, 0.04f, 0.45f});
+    for (float side : {-1.f, 1.f}) {
+        Prop("Post", finish->transform(), engine::Primitives::Cylinder(0.5f, 2.f, 12), Color::Hex(0xF5F5F5),
+             {side * (Layout::kHalfWidth + 0.4f), 0.5f, 0}, {0, 0, 0}, {0.22f, 2.f, 0.22f});
+        Prop("Flag", finish->transform(), slab, Color::Hex(0xE8323C), {side * (Layout::kHalfWidth + 0.85f), 2.1f, 0},
+             {0, 0, 0}, {0.8f, 0.5f, 0.05f});
+    }
+}
+
+engine::VirtualCamera* VirtualCameraAt(const char* name, engine::Transform* parent, Vector3 at, Vector3 lookAt,
+                                       int priority) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->LookAt(go->transform()->position() + (lookAt - at));
+    auto* vcam = go->AddComponent<engine::VirtualCamera>();
+    vcam->priority = priority;
+    vcam->fieldOfView = 55.f;
+    return vcam;
+}
+
+}  // namespace
+
+void BuildRedGreenLightScene(engine::Scene& scene) {
+    engine::RenderSettings::Reset();
+    engine::RenderSettings::shadowDistance = 60.f;
+
+    CreateGameMaster(scene, true);
+    GameObject::Create("Game1Control", scene)->AddComponent<Game1Control>();
+    SoundManagerByString::Create(scene);
+    GameObject::Create("BotManager", scene)->AddComponent<BotManager>();
+    auto* loader = GameObject::Create("MapLoader", scene)->AddComponent<MapLoader>();
+    for (const std::string& map : MapNames()) {
+        if (engine::SceneTable::Find(map))
+            loader->_allMaps.push_back(map);
+        else
+            engine::Log::Error("Red light, green light: the map scene \"", map, "\" is not registered; left out");
+    }
+
+    GameObject* sun = GameObject::Create("Sun", scene);
+    sun->transform()->SetEulerAngles({52, -32, 0});
+    sun->AddComponent<engine::Light>()->intensity = 0.7f;
+
+    enemCtr* boss = BuildDollAndGuards(scene);
+    GameObject* area = GameObject::Create("PlayArea", scene);
+    boss->_allGame = area->transform();
+    BuildLines(area->transform());
+    PlayerController* player = BuildPlayer(area->transform());
+    BuildBots(area->transform());
+
+    GameObject* cameraObject = GameObject::Create("Main Camera", scene);
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->fieldOfView = 55.f;
+    camera->farClipPlane = 250.f;
+    camera->backgroundColor = Color::Hex(0x9ED8F5);
+    auto* brain = cameraObject->AddComponent<engine::CameraBrain>();
+    brain->defaultBlend = {engine::CameraBlend::Style::EaseInOut, 1.4f};
+
+    const Vector3 start = Layout::kPlayerStart;
+    // The intro takes in the crowd and the doll at once; play looks over the player's shoulder.
+    engine::VirtualCamera* camBegin =
+        VirtualCameraAt("CamBegin", area->transform(), start + Vector3(0, 18, -25), start + Vector3(0, 0, 6.2f), 10);
+    camBegin->fieldOfView = 60.f;
+    engine::VirtualCamera* camInGame =
+        VirtualCameraAt("CamInGame", area->transform(), start + Vector3(0, 8.5f, -10.5f), start + Vector3(0, 0, 9), 10);
+    camInGame->gameObject()->AddComponent<camfollow>()->speed = 4.f;
+    camInGame->gameObject()->SetActive(false);
+
+    GameObject* winCam = GameObject::Create("CamWin", scene);
+    auto* camWin = winCam->AddComponent<engine::VirtualCamera>();
+    camWin->priority = 20;
+    camWin->fieldOfView = 50.f;
+    camWin->follow = player->transform();
+    camWin->followOffset = {-1.f, 4.f, -7.5f};
+    camWin->lookAt = player->transform();
+    camWin->lookAtOffset = {0, 2.f, 0};
+    winCam->SetActive(false);
+    player->_camWin = camWin;
+
+    RedGreenLightHud hud = BuildRedGreenLightHud();
+    player->joystick = hud.joystick;
+    hud.intro->boss = boss;
+    hud.intro->mainCam = brain;
+    hud.intro->camBegin = camBegin;
+    hud.intro->camInGame = camInGame;
+
+    GameObject* blood = GameObject::Create("bloodeefect", scene);
+    blood->AddComponent<engine::ParticleSystem>()->settings = Splash(true);
+    blood->SetActive(false);
+    hud.ui->bloodeefect = blood;
+
+    GameObject* confetti = GameObject::Create("wineffet", scene);
+    confetti->transform()->SetPosition({0, 6.f, Layout::kFinishLineZ});
+    auto* burst = confetti->AddComponent<engine::ParticleSystem>();
+    burst->settings = engine::ParticlePresets::Confetti();
+    burst->settings.startColor = Color::Hex(0xFFD23F);
+    burst->settings.startColorAlt = Color::Hex(0x3BC7FF);
+    burst->settings.shapeRadius = Layout::kHalfWidth;
+    confetti->SetActive(false);
+    hud.ui->wineffet = confetti;
+}
+
+}  // namespace Game1
