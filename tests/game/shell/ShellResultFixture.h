@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/data/SaveStore.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/panels/PanelBase.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/Bootstrapper3rd.h"
@@ -35,7 +36,9 @@ public:
     // Seconds from the end of the play to the result scene.
     float endDelay = 1;
     void OnInit() override {}
-    void OnActive() override {}
+    void OnActive() override {
+        if (PanelBase* start = PanelStart.get()) start->DeActiveMe();
+    }
     void OnGameWin() override {
         ++wins;
         Invoke([] { GameMaster::I()->LoadResult(); }, endDelay);
@@ -93,13 +96,14 @@ protected:
     }
 
     // A level scene: game master, the stand-in controller, and the revive offer unless told otherwise.
-    static engine::SceneBuilder LevelScene(bool withOffer = true, std::function<void(engine::Canvas*)> extra = {}) {
+    using LevelExtra = std::function<void(engine::Canvas*, ShellLevelControl*)>;
+    static engine::SceneBuilder LevelScene(bool withOffer = true, LevelExtra extra = {}) {
         return [withOffer, extra](engine::Scene& s) {
             CreateGameMaster(s, true);
-            engine::GameObject::Create("Game", s)->AddComponent<ShellLevelControl>();
+            auto* control = engine::GameObject::Create("Game", s)->AddComponent<ShellLevelControl>();
             auto* canvas = engine::Canvas::Create("Canvas");
-            if (withOffer) BuildReviveOffer(canvas);
-            if (extra) extra(canvas);
+            if (withOffer) BuildReviveOffer();
+            if (extra) extra(canvas, control);
         };
     }
 

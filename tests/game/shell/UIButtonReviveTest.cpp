@@ -112,7 +112,7 @@ TEST_F(UIButtonReviveTest, DecliningWithoutAnInterstitialEndsThePlayAtOnceLeavin
     Run(1);
     std::vector<bool> announced;
     UIButtonRevive::OnShowHide.Add([&](bool shown) { announced.push_back(shown); });
-    TapOn(Find("Canvas/UIButtonRevive/main/BtnNoThanks")->transform());
+    TapOn(Find("ReviveCanvas/UIButtonRevive/main/BtnNoThanks")->transform());
     EXPECT_EQ(Game()->overs, 1);
     EXPECT_EQ(announced, (std::vector<bool>{false}));
     EXPECT_TRUE(Offer()->main->activeSelf());
