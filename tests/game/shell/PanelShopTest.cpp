@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Prefs.h"
+#include "game/shell/shop/PlayerSkinConfig.h"
 #include "game/shell/shop/RawPreviewChar.h"
 #include "tests/game/shell/ShopFixture.h"
 
@@ -168,6 +169,20 @@ TEST_F(PanelShopTest, ARewardArrivingAfterTheShopIsGoneDoesNothing) {
     EXPECT_EQ(Events("Button_Click"), 0);
 }
 
+TEST_F(PanelShopTest, AnInterstitialClosingAfterTheShopIsGoneTouchesNothing) {
+    Boot();
+    AdsManager::Instance()->SetIsCanShowInterAds(true);
+    Open();
+    TapOn(shop.closeButton);
+    Run(1);
+    ASSERT_TRUE(AdsManager::Instance()->IsShowingFullscreenAd());
+    ASSERT_TRUE(Panel().gameObject()->activeSelf()) << "the shop closes when the interstitial does";
+    engine::Object::DestroyImmediate(Panel().gameObject());
+    Run(10);
+    EXPECT_FALSE(AdsManager::Instance()->IsShowingFullscreenAd());
+    EXPECT_EQ(errorCount(), 0);
+}
+
 TEST_F(PanelShopTest, OpeningAndClosingAreAnnouncedAndThePreviewIsMadeOnce) {
     Boot();
     std::vector<bool> announced;
@@ -218,6 +233,21 @@ TEST_F(PanelShopTest, ATabWithoutTheEquippedSkinOpensWithNoSelectionAndNoButton)
     Panel().ReloadByCategory(7);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "no tab for category 7"));
     EXPECT_EQ(Panel().TabSelecting(), shop.tabs[1]);
+}
+
+}  // namespace
+}  // namespace fifteen::testing
+
+namespace fifteen::testing {
+namespace {
+
+TEST_F(PanelShopTest, ASkinHolderOfASceneIsForgottenWithIt) {
+    LoadScene([](engine::Scene& s) { engine::GameObject::Create("Skins", s)->AddComponent<PlayerSkinConfig>(); });
+    Step();
+    ASSERT_NE(PlayerSkinConfig::I(), nullptr);
+    LoadScene([](engine::Scene&) {});
+    Step();
+    EXPECT_EQ(PlayerSkinConfig::I(), nullptr);
 }
 
 }  // namespace
