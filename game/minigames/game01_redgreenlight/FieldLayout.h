@@ -23,6 +23,10 @@ inline constexpr float kBotSpacingZ = 1.6f;
 inline constexpr float kFinishLineZ = 28.f;
 inline constexpr float kDollZ = 42.f;
 
+// The contestants run through one another: a crowd behind must not carry the player over the line.
+inline constexpr int kContestantLayer = 20;
+inline constexpr const char* kContestantLayerName = "Contestant";
+
 // The player's bounds: across the field, and along it up to a little past the finish line.
 inline constexpr float kMaxX = 9.5f;
 inline constexpr float kMaxZ = 34.f;

@@ -90,6 +90,7 @@ engine::ParticleSystem* Effect(const char* name, engine::Transform* parent, Vect
 
 // Box collider around a standing contestant.
 engine::BoxCollider* ContestantBox(GameObject* go) {
+    go->SetLayer(Layout::kContestantLayer);
     auto* box = go->AddComponent<engine::BoxCollider>();
     box->SetSize({0.7f, 1.8f, 0.7f});
     box->SetCenter({0, 0.9f, 0});
@@ -229,6 +230,9 @@ void BuildRedGreenLightScene(engine::Scene& scene) {
         else
             engine::Log::Error("Red light, green light: the map scene \"", map, "\" is not registered; left out");
     }
+
+    engine::Layers::SetName(Layout::kContestantLayer, Layout::kContestantLayerName);
+    engine::Physics::IgnoreLayerCollision(Layout::kContestantLayer, Layout::kContestantLayer);
 
     GameObject* sun = GameObject::Create("Sun", scene);
     sun->transform()->SetEulerAngles({52, -32, 0});
