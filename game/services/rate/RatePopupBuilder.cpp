@@ -49,6 +49,7 @@ engine::Text* Label(const std::string& name, const engine::Component* parent, co
     label->fontSize = size;
     label->color = color;
     label->alignment = engine::TextAnchor::MiddleCenter;
+    label->enableWordWrapping = false;
     label->raycastTarget = false;
     return label;
 }
@@ -110,10 +111,10 @@ RateManager* BuildRatePopup() {
         button->onClick.Add(popup, [popup, i] { popup->OnStarClick(i); });
     }
 
-    auto* feedback = Node("Feedback", sheet, {0.5f, 0}, {0, 350}, {960, 260});
-    Label("Text", feedback, "Thanks! How can we do better?", 56, kInk, {0.5f, 0.5f}, {0, 60}, {940, 90});
-    Label("Hint", feedback, "Tell us when you send your rating", 42, kInk.WithAlpha(0.6f), {0.5f, 0.5f}, {0, -20},
-          {940, 70});
+    auto* feedback = Node("Feedback", sheet, {0.5f, 0}, {0, 450}, {960, 260});
+    Label("Text", feedback, "HOW CAN WE DO BETTER?", 64, kInk, {0.5f, 0.5f}, {0, 50}, {960, 90});
+    Label("Hint", feedback, "Your rating helps us improve", 44, kInk.WithAlpha(0.6f), {0.5f, 0.5f}, {0, -30},
+          {960, 70});
     feedback->transform()->SetLocalScale({0, 0, 0});
     popup->feedbackObj = feedback->gameObject();
 

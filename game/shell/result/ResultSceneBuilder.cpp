@@ -9,6 +9,7 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Static.h"
 #include "game/core/panels/PanelBase.h"
@@ -17,8 +18,10 @@
 #include "game/core/scenes/CoreScenes.h"
 #include "game/services/rate/RatePopupBuilder.h"
 #include "game/shell/ads/VideoBadge.h"
+#include "game/shell/characters/CharacterBuilder.h"
 #include "game/shell/result/CoinBoardBuilder.h"
 #include "game/shell/result/ResultScreenControl.h"
+#include "game/shell/result/RewardResult.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace {
@@ -43,52 +46,61 @@ engine::GameObject* Solid(const std::string& name, engine::Transform* parent, st
 
 // A scattering of gold coins lying on the floor.
 void Coins(engine::Transform* parent, const std::vector<Vector3>& spots) {
-    const auto coin = engine::Primitives::Cylinder(0.22f, 0.06f);
+    const auto coin = engine::Primitives::Cylinder(0.18f, 0.05f);
     int i = 0;
     for (const Vector3& at : spots)
-        Solid("Coin" + std::to_string(i++), parent, coin, ShellUi::kYellow, at, {at.x * 30.f, at.z * 50.f, 0});
+        Solid("Coin" + std::to_string(i++), parent, coin, Color::Hex(0xFFC23A), at, {0, at.x * 40.f, 0});
 }
 
-engine::GameObject* Scenery(const std::string& name, Color floor, Color back) {
+engine::GameObject* Scenery(const std::string& name, Color floor) {
     auto* root = engine::GameObject::Create(name);
-    Solid("Floor", root->transform(), engine::Primitives::Plane(30.f, 1), floor, {0, 0, 0});
-    Solid("Back", root->transform(), engine::Primitives::Cube({30, 12, 0.5f}), back, {0, 5, 9});
+    Solid("Floor", root->transform(), engine::Primitives::Plane(40.f, 1), floor, {0, 0, 4});
     root->SetActive(false);
     return root;
 }
 
 engine::GameObject* WinScenery() {
-    auto* root = Scenery("ObjectWin", Color::Hex(0x2BB6A3), Color::Hex(0x7FD8C6));
-    Coins(root->transform(), {{-1.6f, 0.03f, 1.2f}, {1.8f, 0.03f, 0.6f}, {-0.9f, 0.03f, -0.8f}, {1.2f, 0.03f, -1.1f},
-                              {2.4f, 0.03f, 2.2f}, {-2.3f, 0.03f, 2.6f}});
+    auto* root = Scenery("ObjectWin", Color::Hex(0x169C8A));
+    Coins(root->transform(), {{-1.5f, 0.03f, 1.6f}, {1.6f, 0.03f, 0.4f}, {-1.1f, 0.03f, -0.2f}, {1.1f, 0.03f, 2.1f},
+                              {2.0f, 0.03f, 1.3f}, {-2.0f, 0.03f, 2.7f}, {0.3f, 0.03f, 2.9f}});
     return root;
 }
 
 engine::GameObject* LoseScenery() {
-    auto* root = Scenery("ObjectLose", Color::Hex(0x3A4152), Color::Hex(0x232834));
+    auto* root = Scenery("ObjectLose", Color::Hex(0x3A4152));
     const auto stone = engine::Primitives::Sphere(0.35f, 12, 8);
-    Solid("Stone0", root->transform(), stone, Color::Hex(0x596275), {-1.9f, 0.15f, 1.4f});
-    Solid("Stone1", root->transform(), stone, Color::Hex(0x596275), {2.1f, 0.12f, 0.3f});
-    Solid("Mark", root->transform(), engine::Primitives::Cube({1.6f, 0.02f, 0.22f}), ShellUi::kPink, {0, 0.01f, 0.4f},
+    Solid("Stone0", root->transform(), stone, Color::Hex(0x596275), {-1.3f, 0.15f, 2.6f});
+    Solid("Stone1", root->transform(), stone, Color::Hex(0x596275), {1.4f, 0.12f, 0.3f});
+    Solid("Mark", root->transform(), engine::Primitives::Cube({1.6f, 0.02f, 0.22f}), ShellUi::kPink, {0, 0.01f, 1.15f},
           {0, 45, 0});
-    Solid("Mark2", root->transform(), engine::Primitives::Cube({1.6f, 0.02f, 0.22f}), ShellUi::kPink, {0, 0.012f, 0.4f},
+    Solid("Mark2", root->transform(), engine::Primitives::Cube({1.6f, 0.02f, 0.22f}), ShellUi::kPink, {0, 0.012f, 1.15f},
           {0, -45, 0});
     return root;
 }
 
 engine::GameObject* RewardScenery() {
-    auto* root = Scenery("ObjectReward", Color::Hex(0x6D4BC3), Color::Hex(0x9C7CE8));
-    Solid("Podium", root->transform(), engine::Primitives::Cylinder(1.4f, 0.3f), ShellUi::kYellow, {0, 0.15f, 0.4f});
-    Coins(root->transform(), {{-2.0f, 0.03f, 0.8f}, {2.2f, 0.03f, 1.0f}, {-1.4f, 0.03f, -1.2f}, {1.5f, 0.03f, -1.0f},
-                              {0.2f, 0.03f, 2.6f}, {-2.8f, 0.03f, 2.4f}, {2.9f, 0.03f, 2.5f}});
+    auto* root = Scenery("ObjectReward", Color::Hex(0x5B3DB5));
+    Coins(root->transform(), {{-1.7f, 0.03f, 1.9f}, {-1.3f, 0.03f, 0.3f}, {-0.5f, 0.03f, -0.2f}, {0.6f, 0.03f, 2.8f},
+                              {-2.2f, 0.03f, 2.6f}, {2.0f, 0.03f, 1.3f}, {-0.4f, 0.03f, 3.0f}, {2.6f, 0.03f, 2.9f}});
     return root;
+}
+
+// The lying character and the ground it falls on, whatever the scenery.
+void LyingCharacter() {
+    auto* ground = engine::GameObject::Create("Ground");
+    ground->transform()->SetLocalPosition({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({30, 1, 30});
+    auto* character = Plinkar::CharacterBuilder::Build(nullptr, {.name = "Character", .skin = 0});
+    character->transform()->SetLocalPosition({0, 0.05f, 1.1f});
+    character->transform()->SetLocalEulerAngles({0, 160, 0});
+    engine::GameObject::Create("RewardResult")->AddComponent<RewardResult>()->character = character;
 }
 
 void World() {
     auto* camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
-    camera->transform()->SetLocalPosition({0, 6.5f, -6.f});
-    camera->transform()->LookAt(Vector3(0, 0.2f, 1.2f));
+    camera->transform()->SetLocalPosition({0, 4.6f, -2.6f});
+    camera->transform()->LookAt(Vector3(0, 0, 1.0f));
     auto* cam = camera->AddComponent<engine::Camera>();
     cam->fieldOfView = 55;
     cam->backgroundColor = Color::Hex(0x1F2430);
@@ -149,8 +161,8 @@ void RewardCard(PanelBase* panel, const std::string& amount) {
     auto* card = ShellUi::Node("Reward", panel, ShellUi::kTop, {0, -700}, {560, 170});
     ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {560, 170}, ShellUi::kInk.WithAlpha(0.85f))->raycastTarget =
         false;
-    ShellUi::Box("Coin", card, ShellUi::kCenter, {-170, 0}, {130, 130}, ShellUi::kYellow, "Coin")->raycastTarget = false;
-    ShellUi::Label("Amount", card, amount, 104, ShellUi::kYellow, ShellUi::kCenter, {60, 4}, {340, 150});
+    ShellUi::Box("Coin", card, ShellUi::kCenter, {-185, 0}, {124, 124}, ShellUi::kWhite, kCoinSprite)->raycastTarget = false;
+    ShellUi::Label("Amount", card, amount, 96, ShellUi::kYellow, ShellUi::kCenter, {62, 4}, {360, 150});
     panel->m_elementAnims.push_back(Pop(card, 0.35f));
 }
 
@@ -240,7 +252,9 @@ PanelBase* LosePanel(const engine::Component* parent, ResultScreenControl* contr
 void BuildShellResultScene(engine::Scene& scene) {
     BuildResultScene(scene);
     ShellUi::RegisterSprites();
+    RegisterCoinSprite();
     World();
+    LyingCharacter();
 
     auto* control = engine::GameObject::Create("ResultScreenControl", scene)->AddComponent<ResultScreenControl>();
     control->_objectWin = WinScenery();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/result/RewardResult.h"
 #include "tests/game/shell/ShellResultFixture.h"
 
 namespace fifteen::testing {
@@ -195,6 +196,18 @@ TEST_F(ResultScreenControlTest, ARewardedAdWithoutRewardGivesThePanelBack) {
     TapOn(Button("PanelWin/BtnClaim"));
     ASSERT_TRUE(Arrive(3));
     EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(ResultScreenControlTest, TheCharacterLiesInTheResultSceneInTheEquippedSkin) {
+    Boot({2, 3}, 0, LevelScene(false));
+    Data().skinEquippedIndex = 7;
+    Master()->StartGame();
+    Master()->GameWin();
+    ASSERT_TRUE(Arrive(kResultSceneIndex));
+    auto* lying = engine::Object::FindObjectOfType<RewardResult>()->character.get();
+    ASSERT_NE(lying, nullptr);
+    EXPECT_EQ(static_cast<int>(lying->Skin()->skinType), 7);
+    EXPECT_TRUE(lying->Movement()->ragdoll->active());
 }
 
 }  // namespace
