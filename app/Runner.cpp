@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -17,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TtfTextMeasurer.h"
 #include "engine/render/WindowEvents.h"
+#include "game/services/Bootstrap.h"
 
 namespace fifteen::app {
 namespace {
@@ -82,6 +84,7 @@ int RunHeadless(engine::Engine& engine, const Options& options) {
     while (elapsed + 1e-9 < seconds && !engine.quitRequested()) {
         renderer.drawing = renderer.attached() && shots.Due(elapsed + kHeadlessFrame);
         engine.Frame(kHeadlessFrame);
+        fifteen::services::PumpDevice();
         elapsed += kHeadlessFrame;
         shots.Take(elapsed, &renderer);
     }
@@ -99,6 +102,8 @@ int RunWindow(engine::Engine& engine, const Options& options, std::unique_ptr<en
         engine::Screen::SetDpi(dpi);
     renderer.Attach(device.get());
     renderer.drawing = !options.noRender;
+    // A window is for a person: sound goes to the real device when there is one.
+    engine.Service<engine::AudioSystem>().OpenDevice();
 
     engine::WindowEvents events;
     Screenshots shots(options.screenshots);
@@ -122,6 +127,7 @@ int RunWindow(engine::Engine& engine, const Options& options, std::unique_ptr<en
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
         engine.Frame(dt);
+        fifteen::services::PumpDevice();
         elapsed += dt;
         shots.Take(elapsed, &renderer);
         if (engine.paused()) {

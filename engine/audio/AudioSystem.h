@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
-
-class AudioSource;
-class AudioListener;
 
 // Owns the audio device (the null device unless a real one is opened) and advances every source.
 class AudioSystem : public EngineSystem {
