@@ -11,7 +11,9 @@ void ButtonScale::Awake() {
     _tfTarget->SetLocalScale({_scaleValue.x, _scaleValue.x, _scaleValue.x});
 }
 
-void ButtonScale::OnDestroy() { _tween.Kill(); }
+void ButtonScale::OnDestroy() {
+    _tween.Kill();
+}
 
 void ButtonScale::OnPointerDown(engine::PointerEventData&) {
     _isDown = true;

@@ -15,7 +15,10 @@ class ButtonScale : public engine::Behaviour,
 public:
     ButtonScale() = default;
     ButtonScale(const ButtonScale& other)
-        : Behaviour(other), _tfTarget(other._tfTarget), _scaleValue(other._scaleValue), _scaleSpeed(other._scaleSpeed),
+        : Behaviour(other),
+          _tfTarget(other._tfTarget),
+          _scaleValue(other._scaleValue),
+          _scaleSpeed(other._scaleSpeed),
           _playSound(other._playSound) {}
 
     // Empty: this object's own.

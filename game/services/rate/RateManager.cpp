@@ -33,16 +33,32 @@ std::int64_t LevelShowRate() {
 
 }  // namespace
 
-bool RateManager::IsCallShowRate() { return ReadInt(kIsCallShowRate) != 0; }
-void RateManager::SetIsCallShowRate(bool value) { engine::SaveStore::Current().SetInt64(kIsCallShowRate, value ? 1 : 0); }
-bool RateManager::IsRated() { return ReadInt(kIsRated) != 0; }
-void RateManager::SetIsRated(bool value) { engine::SaveStore::Current().SetInt64(kIsRated, value ? 1 : 0); }
-int RateManager::CountCallRate() { return ReadInt(kCountCallRate); }
-void RateManager::SetCountCallRate(int value) { engine::SaveStore::Current().SetInt64(kCountCallRate, value); }
+bool RateManager::IsCallShowRate() {
+    return ReadInt(kIsCallShowRate) != 0;
+}
+void RateManager::SetIsCallShowRate(bool value) {
+    engine::SaveStore::Current().SetInt64(kIsCallShowRate, value ? 1 : 0);
+}
+bool RateManager::IsRated() {
+    return ReadInt(kIsRated) != 0;
+}
+void RateManager::SetIsRated(bool value) {
+    engine::SaveStore::Current().SetInt64(kIsRated, value ? 1 : 0);
+}
+int RateManager::CountCallRate() {
+    return ReadInt(kCountCallRate);
+}
+void RateManager::SetCountCallRate(int value) {
+    engine::SaveStore::Current().SetInt64(kCountCallRate, value);
+}
 
-void RateManager::Awake() { _instance = this; }
+void RateManager::Awake() {
+    _instance = this;
+}
 
-void RateManager::Start() { _initReview = StartCoroutine(InitReview(false)); }
+void RateManager::Start() {
+    _initReview = StartCoroutine(InitReview(false));
+}
 
 void RateManager::OnDestroy() {
     sequence1.Kill();
@@ -107,7 +123,8 @@ void RateManager::ShowPopup() {
                     .Join(engine::Tween::AnchorPosY(panel, 0, effectTime).SetEase(engine::Ease::Linear))
                     .SetUpdate(true)
                     .OnComplete([this] {
-                        if (auto* backdrop = btnBackdrop.get()) backdrop->onClick.Add(this, &RateManager::HidePopup);
+                        if (auto* backdrop = btnBackdrop.get())
+                            backdrop->onClick.Add(this, &RateManager::HidePopup);
                     });
 }
 
@@ -121,21 +138,22 @@ void RateManager::HidePopup() {
     if (!panel || !group) return;
 
     sequence1.Kill();
-    sequence1 = engine::Tween::Sequence(this)
-                    .Append(engine::Tween::AnchorPosY(panel, -panelHeight, effectTime).SetEase(engine::Ease::Linear))
-                    .Join(engine::Tween::Fade(group, 0, effectTime))
-                    .SetUpdate(true)
-                    .OnComplete([this] {
-                        if (auto* c = canvas.get()) c->SetEnabled(false);
-                        auto done = [] {
-                            if (AdsManager* ads = AdsManager::Instance()) ads->ShowMRec();
-                            OnHide.Raise();
-                        };
-                        if (AdsManager* ads = AdsManager::Instance())
-                            ads->ShowInterstitial(done, "Rate_Close");
-                        else
-                            done();
-                    });
+    sequence1 =
+        engine::Tween::Sequence(this)
+            .Append(engine::Tween::AnchorPosY(panel, -panelHeight, effectTime).SetEase(engine::Ease::Linear))
+            .Join(engine::Tween::Fade(group, 0, effectTime))
+            .SetUpdate(true)
+            .OnComplete([this] {
+                if (auto* c = canvas.get()) c->SetEnabled(false);
+                auto done = [] {
+                    if (AdsManager* ads = AdsManager::Instance()) ads->ShowMRec();
+                    OnHide.Raise();
+                };
+                if (AdsManager* ads = AdsManager::Instance())
+                    ads->ShowInterstitial(done, "Rate_Close");
+                else
+                    done();
+            });
 }
 
 void RateManager::OnStarClick(int value) {
@@ -165,10 +183,12 @@ void RateManager::ShowFeedback() {
     engine::RectTransform* row = starRow.get();
     engine::Transform* top = topPoint.get();
     if (!row || !top || !feedback) return;
-    sequence2 = engine::Tween::Sequence(this)
-                    .Append(engine::Tween::Move(row->transform(), top->position(), effectTime).SetEase(engine::Ease::Linear))
-                    .Join(engine::Tween::Scale(feedback->transform(), 1.f, effectTime).SetEase(engine::Ease::Linear))
-                    .SetUpdate(true);
+    sequence2 =
+        engine::Tween::Sequence(this)
+            .Append(engine::Tween::Move(row->transform(), top->position(), effectTime)
+                        .SetEase(engine::Ease::Linear))
+            .Join(engine::Tween::Scale(feedback->transform(), 1.f, effectTime).SetEase(engine::Ease::Linear))
+            .SetUpdate(true);
 }
 
 void RateManager::RateAndReview() {
@@ -206,7 +226,8 @@ engine::Routine RateManager::LaunchReview() {
 void RateManager::DirectlyOpen() {
     const AppsFlyerManager* settings = AppsFlyerManager::Instance();
     if (!settings || settings->appIdentifier.empty()) {
-        engine::Log::Error("RateManager: the app's identifier is not known; the store's page cannot be opened");
+        engine::Log::Error(
+            "RateManager: the app's identifier is not known; the store's page cannot be opened");
         return;
     }
     ReviewClient::Current().OpenURL(kStorePage + settings->appIdentifier);

@@ -20,10 +20,20 @@ public:
     RateManager() = default;
     // A copy keeps the scene settings, not a showing.
     RateManager(const RateManager& other)
-        : Behaviour(other), starsOn(other.starsOn), starRow(other.starRow), feedbackObj(other.feedbackObj),
-          titleObject(other.titleObject), container(other.container), topPoint(other.topPoint), canvas(other.canvas),
-          canvasGroup(other.canvasGroup), btnBackdrop(other.btnBackdrop), objSubmitGray(other.objSubmitGray),
-          objSubmitGreen(other.objSubmitGreen), effectTime(other.effectTime), panelHeight(other.panelHeight) {}
+        : Behaviour(other),
+          starsOn(other.starsOn),
+          starRow(other.starRow),
+          feedbackObj(other.feedbackObj),
+          titleObject(other.titleObject),
+          container(other.container),
+          topPoint(other.topPoint),
+          canvas(other.canvas),
+          canvasGroup(other.canvasGroup),
+          btnBackdrop(other.btnBackdrop),
+          objSubmitGray(other.objSubmitGray),
+          objSubmitGreen(other.objSubmitGreen),
+          effectTime(other.effectTime),
+          panelHeight(other.panelHeight) {}
 
     // The controller created last; null once it is destroyed.
     static RateManager* I() { return _instance.get(); }

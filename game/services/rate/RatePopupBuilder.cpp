@@ -22,8 +22,8 @@ constexpr Color kStarOff = Color::Hex(0xD5DAE1);
 constexpr Color kGreen = Color::Hex(0x2ECC71);
 constexpr Color kGrey = Color::Hex(0xB8C0CA);
 
-engine::RectTransform* Node(const std::string& name, const engine::Component* parent, Vector2 anchor, Vector2 position,
-                            Vector2 size) {
+engine::RectTransform* Node(const std::string& name, const engine::Component* parent, Vector2 anchor,
+                            Vector2 position, Vector2 size) {
     auto* rect = engine::RectTransform::Create(name, parent);
     rect->SetAnchors(anchor, anchor);
     rect->SetAnchoredPosition(position);
@@ -31,8 +31,9 @@ engine::RectTransform* Node(const std::string& name, const engine::Component* pa
     return rect;
 }
 
-engine::Image* Box(const std::string& name, const engine::Component* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                   Color color, const std::string& sprite = "RoundedRect", bool touchable = false) {
+engine::Image* Box(const std::string& name, const engine::Component* parent, Vector2 anchor, Vector2 position,
+                   Vector2 size, Color color, const std::string& sprite = "RoundedRect",
+                   bool touchable = false) {
     auto* image = Node(name, parent, anchor, position, size)->gameObject()->AddComponent<engine::Image>();
     image->color = color;
     image->sprite = sprite;
@@ -41,8 +42,8 @@ engine::Image* Box(const std::string& name, const engine::Component* parent, Vec
     return image;
 }
 
-engine::Text* Label(const std::string& name, const engine::Component* parent, const std::string& text, float size,
-                    Color color, Vector2 anchor, Vector2 position, Vector2 box) {
+engine::Text* Label(const std::string& name, const engine::Component* parent, const std::string& text,
+                    float size, Color color, Vector2 anchor, Vector2 position, Vector2 box) {
     auto* label = Node(name, parent, anchor, position, box)->gameObject()->AddComponent<engine::Text>();
     label->text = text;
     label->font = "Bold";
@@ -55,8 +56,8 @@ engine::Text* Label(const std::string& name, const engine::Component* parent, co
 }
 
 // A pill button with its label and the kit's press effect.
-engine::Button* PillButton(const std::string& name, const engine::Component* parent, const std::string& text, Color color,
-                           Vector2 position, bool pressable) {
+engine::Button* PillButton(const std::string& name, const engine::Component* parent, const std::string& text,
+                           Color color, Vector2 position, bool pressable) {
     auto* face = Box(name, parent, {0.5f, 0}, position, {640, 170}, color, "RoundedRect", true);
     Label("Label", face, text, 76, Color::White(), {0.5f, 0.5f}, {0, 4}, {600, 150});
     auto* button = face->gameObject()->AddComponent<engine::Button>();
@@ -93,7 +94,8 @@ RateManager* BuildRatePopup() {
 
     auto* title = Node("Title", sheet, {0.5f, 0}, {0, 720}, {1000, 200});
     Label("Text", title, "ENJOYING THE GAME?", 76, kInk, {0.5f, 0.5f}, {0, 30}, {980, 100});
-    Label("Hint", title, "Tap a star to rate it", 48, kInk.WithAlpha(0.6f), {0.5f, 0.5f}, {0, -50}, {980, 70});
+    Label("Hint", title, "Tap a star to rate it", 48, kInk.WithAlpha(0.6f), {0.5f, 0.5f}, {0, -50},
+          {980, 70});
     popup->titleObject = title->gameObject();
     popup->topPoint = Node("TopPoint", sheet, {0.5f, 0}, {0, 730}, {10, 10})->transform();
 
@@ -101,7 +103,8 @@ RateManager* BuildRatePopup() {
     popup->starRow = row;
     for (int i = 0; i < 5; ++i) {
         const Vector2 at{(static_cast<float>(i) - 2.f) * 188.f, 0};
-        auto* off = Box("Star" + std::to_string(i + 1), row, {0.5f, 0.5f}, at, {170, 170}, kStarOff, "Star", true);
+        auto* off =
+            Box("Star" + std::to_string(i + 1), row, {0.5f, 0.5f}, at, {170, 170}, kStarOff, "Star", true);
         auto* on = Box("On", off, {0.5f, 0.5f}, {0, 0}, {170, 170}, kStar, "Star");
         on->gameObject()->SetActive(false);
         popup->starsOn.emplace_back(on->gameObject());

@@ -40,6 +40,8 @@ ReviewClient& ReviewClient::Current() {
     return *client;
 }
 
-void ReviewClient::Set(std::shared_ptr<ReviewClient> client) { Slot() = std::move(client); }
+void ReviewClient::Set(std::shared_ptr<ReviewClient> client) {
+    Slot() = std::move(client);
+}
 
 }  // namespace ZK::Rate

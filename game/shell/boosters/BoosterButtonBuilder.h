@@ -24,11 +24,13 @@ UIButtonBooster* AddBoosterOffer(UIHolderBooster* holder, Booster* booster, cons
 // The look of an in-game booster button: a round button with its icon, the video badge and a label.
 // The mini-game adds its BoosterIngame subclass to the button's object.
 engine::Button* BuildIngameBoosterButton(const engine::Component* parent, const std::string& label,
-                                         const std::string& icon, engine::Vector2 anchor, engine::Vector2 position);
+                                         const std::string& icon, engine::Vector2 anchor,
+                                         engine::Vector2 position);
 
 template <class T>
-T* BuildIngameBooster(const engine::Component* parent, const std::string& boosterName, const std::string& label,
-                      const std::string& icon, engine::Vector2 anchor, engine::Vector2 position) {
+T* BuildIngameBooster(const engine::Component* parent, const std::string& boosterName,
+                      const std::string& label, const std::string& icon, engine::Vector2 anchor,
+                      engine::Vector2 position) {
     engine::Button* button = BuildIngameBoosterButton(parent, label, icon, anchor, position);
     T* booster = button->gameObject()->template AddComponent<T>();
     booster->_boosterName = boosterName;

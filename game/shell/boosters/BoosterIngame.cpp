@@ -30,5 +30,6 @@ void BoosterIngame::Booster() {
     const GameMaster* master = GameMaster::I();
     auto& analytics = ServiceHooks::Analytics();
     analytics.LogEvent("Button_Click", "Button_Name", "Booster_" + _boosterName);
-    analytics.LogEvent("Booster", "Booster", (master ? master->GameName() : std::string()) + "_" + _boosterName);
+    analytics.LogEvent("Booster", "Booster",
+                       (master ? master->GameName() : std::string()) + "_" + _boosterName);
 }

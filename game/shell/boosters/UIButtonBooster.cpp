@@ -16,7 +16,8 @@ void UIButtonBooster::Start() {
     if (engine::Button* b = button.get())
         b->onClick.Add(this, &UIButtonBooster::OnClick);
     else
-        engine::Log::Error("UIButtonBooster on ", gameObject()->name(), ": no button is set; the offer cannot be taken");
+        engine::Log::Error("UIButtonBooster on ", gameObject()->name(),
+                           ": no button is set; the offer cannot be taken");
 }
 
 void UIButtonBooster::OnClick() {

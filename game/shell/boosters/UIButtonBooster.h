@@ -10,7 +10,8 @@ class UIButtonBooster : public engine::Behaviour {
 public:
     UIButtonBooster() = default;
     // A copy keeps the settings; the scene-bound listeners stay with the original.
-    UIButtonBooster(const UIButtonBooster& other) : Behaviour(other), button(other.button), booster(other.booster) {}
+    UIButtonBooster(const UIButtonBooster& other)
+        : Behaviour(other), button(other.button), booster(other.booster) {}
 
     engine::Ref<engine::Button> button;
     // Empty in the scene: the Booster on this object.

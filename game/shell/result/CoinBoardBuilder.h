@@ -13,4 +13,5 @@ void RegisterCoinSprite();
 
 // The coin board: a dark pill with the coin icon and the count, centred at `position` from `anchor`
 // of `parent`.
-UICoinBoard* BuildCoinBoard(const engine::Component* parent, engine::Vector2 anchor, engine::Vector2 position);
+UICoinBoard* BuildCoinBoard(const engine::Component* parent, engine::Vector2 anchor,
+                            engine::Vector2 position);

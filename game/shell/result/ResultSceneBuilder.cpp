@@ -34,8 +34,9 @@ constexpr int kPanelsSortingOrder = 10;
 
 // --- the world ---
 
-engine::GameObject* Solid(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
-                          Color color, Vector3 position, Vector3 euler = {0, 0, 0}) {
+engine::GameObject* Solid(const std::string& name, engine::Transform* parent,
+                          std::shared_ptr<engine::Mesh> mesh, Color color, Vector3 position,
+                          Vector3 euler = {0, 0, 0}) {
     auto* go = engine::GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalEulerAngles(euler);
@@ -61,8 +62,13 @@ engine::GameObject* Scenery(const std::string& name, Color floor) {
 
 engine::GameObject* WinScenery() {
     auto* root = Scenery("ObjectWin", Color::Hex(0x169C8A));
-    Coins(root->transform(), {{-1.5f, 0.03f, 1.6f}, {1.6f, 0.03f, 0.4f}, {-1.1f, 0.03f, -0.2f}, {1.1f, 0.03f, 2.1f},
-                              {2.0f, 0.03f, 1.3f}, {-2.0f, 0.03f, 2.7f}, {0.3f, 0.03f, 2.9f}});
+    Coins(root->transform(), {{-1.5f, 0.03f, 1.6f},
+                              {1.6f, 0.03f, 0.4f},
+                              {-1.1f, 0.03f, -0.2f},
+                              {1.1f, 0.03f, 2.1f},
+                              {2.0f, 0.03f, 1.3f},
+                              {-2.0f, 0.03f, 2.7f},
+                              {0.3f, 0.03f, 2.9f}});
     return root;
 }
 
@@ -71,17 +77,23 @@ engine::GameObject* LoseScenery() {
     const auto stone = engine::Primitives::Sphere(0.35f, 12, 8);
     Solid("Stone0", root->transform(), stone, Color::Hex(0x596275), {-1.3f, 0.15f, 2.6f});
     Solid("Stone1", root->transform(), stone, Color::Hex(0x596275), {1.4f, 0.12f, 0.3f});
-    Solid("Mark", root->transform(), engine::Primitives::Cube({1.6f, 0.02f, 0.22f}), ShellUi::kPink, {0, 0.01f, 1.15f},
-          {0, 45, 0});
-    Solid("Mark2", root->transform(), engine::Primitives::Cube({1.6f, 0.02f, 0.22f}), ShellUi::kPink, {0, 0.012f, 1.15f},
-          {0, -45, 0});
+    Solid("Mark", root->transform(), engine::Primitives::Cube({1.6f, 0.02f, 0.22f}), ShellUi::kPink,
+          {0, 0.01f, 1.15f}, {0, 45, 0});
+    Solid("Mark2", root->transform(), engine::Primitives::Cube({1.6f, 0.02f, 0.22f}), ShellUi::kPink,
+          {0, 0.012f, 1.15f}, {0, -45, 0});
     return root;
 }
 
 engine::GameObject* RewardScenery() {
     auto* root = Scenery("ObjectReward", Color::Hex(0x5B3DB5));
-    Coins(root->transform(), {{-1.7f, 0.03f, 1.9f}, {-1.3f, 0.03f, 0.3f}, {-0.5f, 0.03f, -0.2f}, {0.6f, 0.03f, 2.8f},
-                              {-2.2f, 0.03f, 2.6f}, {2.0f, 0.03f, 1.3f}, {-0.4f, 0.03f, 3.0f}, {2.6f, 0.03f, 2.9f}});
+    Coins(root->transform(), {{-1.7f, 0.03f, 1.9f},
+                              {-1.3f, 0.03f, 0.3f},
+                              {-0.5f, 0.03f, -0.2f},
+                              {0.6f, 0.03f, 2.8f},
+                              {-2.2f, 0.03f, 2.6f},
+                              {2.0f, 0.03f, 1.3f},
+                              {-0.4f, 0.03f, 3.0f},
+                              {2.6f, 0.03f, 2.9f}});
     return root;
 }
 
@@ -136,18 +148,22 @@ PanelBase* Panel(const std::string& name, const engine::Component* parent) {
 }
 
 // The title ribbon across the top of a panel.
-engine::RectTransform* Ribbon(PanelBase* panel, const std::string& text, Color color, Color ink, const std::string& sub) {
+engine::RectTransform* Ribbon(PanelBase* panel, const std::string& text, Color color, Color ink,
+                              const std::string& sub) {
     auto* ribbon = ShellUi::Node("Ribbon", panel, ShellUi::kTop, {0, -330}, {960, 380});
-    ShellUi::Box("Lip", ribbon, ShellUi::kCenter, {0, 40}, {920, 230}, ShellUi::Darker(color))->raycastTarget = false;
+    ShellUi::Box("Lip", ribbon, ShellUi::kCenter, {0, 40}, {920, 230}, ShellUi::Darker(color))
+        ->raycastTarget = false;
     ShellUi::Box("Face", ribbon, ShellUi::kCenter, {0, 56}, {920, 230}, color)->raycastTarget = false;
     auto* title = ShellUi::Label("Title", ribbon, text, 132, ink, ShellUi::kCenter, {0, 60}, {880, 210});
     title->enableAutoSizing = true;
     title->fontSizeMin = 60;
     title->fontSizeMax = 132;
     if (!sub.empty()) {
-        ShellUi::Box("SubBack", ribbon, ShellUi::kCenter, {0, -118}, {760, 100}, ShellUi::kInk.WithAlpha(0.8f))
+        ShellUi::Box("SubBack", ribbon, ShellUi::kCenter, {0, -118}, {760, 100},
+                     ShellUi::kInk.WithAlpha(0.8f))
             ->raycastTarget = false;
-        auto* label = ShellUi::Label("Sub", ribbon, sub, 50, ShellUi::kWhite, ShellUi::kCenter, {0, -116}, {730, 90});
+        auto* label =
+            ShellUi::Label("Sub", ribbon, sub, 50, ShellUi::kWhite, ShellUi::kCenter, {0, -116}, {730, 90});
         label->enableAutoSizing = true;
         label->fontSizeMin = 28;
         label->fontSizeMax = 50;
@@ -159,9 +175,10 @@ engine::RectTransform* Ribbon(PanelBase* panel, const std::string& text, Color c
 // What the default claim pays, shown under the ribbon.
 void RewardCard(PanelBase* panel, const std::string& amount) {
     auto* card = ShellUi::Node("Reward", panel, ShellUi::kTop, {0, -700}, {560, 170});
-    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {560, 170}, ShellUi::kInk.WithAlpha(0.85f))->raycastTarget =
-        false;
-    ShellUi::Box("Coin", card, ShellUi::kCenter, {-185, 0}, {124, 124}, ShellUi::kWhite, kCoinSprite)->raycastTarget = false;
+    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {560, 170}, ShellUi::kInk.WithAlpha(0.85f))
+        ->raycastTarget = false;
+    ShellUi::Box("Coin", card, ShellUi::kCenter, {-185, 0}, {124, 124}, ShellUi::kWhite, kCoinSprite)
+        ->raycastTarget = false;
     ShellUi::Label("Amount", card, amount, 96, ShellUi::kYellow, ShellUi::kCenter, {62, 4}, {360, 150});
     panel->m_elementAnims.push_back(Pop(card, 0.35f));
 }
@@ -169,15 +186,19 @@ void RewardCard(PanelBase* panel, const std::string& amount) {
 // The generous choice: a big button with the video badge.
 engine::Button* VideoButton(const std::string& name, const engine::Component* parent, const std::string& text,
                             Color color, Vector2 position) {
-    auto* button = ShellUi::TextButton(name, parent, text, color, ShellUi::kBottom, position, {780, 230}, 104);
-    if (auto* face = button->transform()->Find("Face")) BuildVideoBadge(face->gameObject()->GetComponent<engine::RectTransform>(), ShellUi::kTopRight, {-30, -6}, 1.3f);
+    auto* button =
+        ShellUi::TextButton(name, parent, text, color, ShellUi::kBottom, position, {780, 230}, 104);
+    if (auto* face = button->transform()->Find("Face"))
+        BuildVideoBadge(face->gameObject()->GetComponent<engine::RectTransform>(), ShellUi::kTopRight,
+                        {-30, -6}, 1.3f);
     return button;
 }
 
 // The plain choice: a quiet link under the big button.
 engine::Button* LinkButton(const std::string& name, const engine::Component* parent, const std::string& text,
                            Vector2 position) {
-    auto* back = ShellUi::Box(name, parent, ShellUi::kBottom, position, {560, 130}, ShellUi::kInk.WithAlpha(0.55f));
+    auto* back =
+        ShellUi::Box(name, parent, ShellUi::kBottom, position, {560, 130}, ShellUi::kInk.WithAlpha(0.55f));
     ShellUi::Label("Label", back, text, 62, ShellUi::kWhite, ShellUi::kCenter, {0, 2}, {540, 120});
     auto* button = back->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = back;
@@ -203,7 +224,8 @@ PanelBase* WinPanel(const engine::Component* parent, ResultScreenControl* contro
     PanelBase* panel = Panel("PanelWin", parent);
     Ribbon(panel, "YOU WIN!", ShellUi::kGreen, ShellUi::kWhite, "LEVEL CLEARED");
     RewardCard(panel, "+1000");
-    ClaimButtons(panel, control, &ResultScreenControl::ClaimX3Win_OnClick, &ResultScreenControl::ClaimRewardWin_OnClick);
+    ClaimButtons(panel, control, &ResultScreenControl::ClaimX3Win_OnClick,
+                 &ResultScreenControl::ClaimRewardWin_OnClick);
     return panel;
 }
 
@@ -224,7 +246,8 @@ PanelBase* LosePanel(const engine::Component* parent, ResultScreenControl* contr
 
     // Moving on is free: a video buys another try.
     auto* pass = ShellUi::FullScreen("LoseLevelPass", panel);
-    ShellUi::Label("Hint", pass, "WATCH A VIDEO TO TRY AGAIN", 54, ShellUi::kWhite, ShellUi::kTop, {0, -700}, {1000, 90});
+    ShellUi::Label("Hint", pass, "WATCH A VIDEO TO TRY AGAIN", 54, ShellUi::kWhite, ShellUi::kTop, {0, -700},
+                   {1000, 90});
     auto* retryReward = VideoButton("BtnRetryReward", pass, "RETRY", ShellUi::kGreen, {0, 520});
     auto* loseIt = LinkButton("BtnLoseIt", pass, "NO, THANKS", {0, 250});
     Bind(retryReward, control, &ResultScreenControl::RetryReward_OnClick);
@@ -233,16 +256,17 @@ PanelBase* LosePanel(const engine::Component* parent, ResultScreenControl* contr
 
     // The level must be played again: a video skips it.
     auto* notPass = ShellUi::FullScreen("LoseLevelNotPass", panel);
-    ShellUi::Label("Hint", notPass, "TRY AGAIN OR SKIP THE LEVEL", 54, ShellUi::kWhite, ShellUi::kTop, {0, -700},
-                   {1000, 90});
+    ShellUi::Label("Hint", notPass, "TRY AGAIN OR SKIP THE LEVEL", 54, ShellUi::kWhite, ShellUi::kTop,
+                   {0, -700}, {1000, 90});
     auto* next = VideoButton("BtnNext", notPass, "SKIP LEVEL", ShellUi::kYellow, {0, 520});
-    auto* retry = ShellUi::TextButton("BtnRetry", notPass, "RETRY", ShellUi::kBlue, ShellUi::kBottom, {0, 250},
-                                      {600, 170}, 84);
+    auto* retry = ShellUi::TextButton("BtnRetry", notPass, "RETRY", ShellUi::kBlue, ShellUi::kBottom,
+                                      {0, 250}, {600, 170}, 84);
     Bind(next, control, &ResultScreenControl::Next_OnClick);
     Bind(retry, control, &ResultScreenControl::Retry_OnClick);
     control->_loseLevelNotPass = notPass->gameObject();
 
-    for (engine::Component* button : std::initializer_list<engine::Component*>{retryReward, loseIt, next, retry})
+    for (engine::Component* button :
+         std::initializer_list<engine::Component*>{retryReward, loseIt, next, retry})
         panel->m_elementAnims.push_back(Pop(button, 0.35f));
     return panel;
 }
@@ -256,7 +280,8 @@ void BuildShellResultScene(engine::Scene& scene) {
     World();
     LyingCharacter();
 
-    auto* control = engine::GameObject::Create("ResultScreenControl", scene)->AddComponent<ResultScreenControl>();
+    auto* control =
+        engine::GameObject::Create("ResultScreenControl", scene)->AddComponent<ResultScreenControl>();
     control->_objectWin = WinScenery();
     control->_objectLose = LoseScenery();
     control->_objectReward = RewardScenery();
@@ -272,4 +297,6 @@ void BuildShellResultScene(engine::Scene& scene) {
     control->rateZK = ZK::Rate::BuildRatePopup();
 }
 
-void RegisterResultScene() { engine::SceneTable::Register(kResultSceneIndex, "Result", BuildShellResultScene); }
+void RegisterResultScene() {
+    engine::SceneTable::Register(kResultSceneIndex, "Result", BuildShellResultScene);
+}

@@ -38,7 +38,8 @@ void ResultScreenControl::Start() {
     if (rate)
         rate->CheckShowRate();
     else
-        engine::Log::Error("ResultScreenControl: no rating popup is set; the interstitial gate is left as it is");
+        engine::Log::Error(
+            "ResultScreenControl: no rating popup is set; the interstitial gate is left as it is");
     ServiceHooks::Banner().HideBanner();
     if (!rate || !rate->IsShow()) {
         if (AdsManager* ads = AdsManager::Instance()) ads->ShowMRec();
@@ -71,7 +72,8 @@ void ResultScreenControl::EndChoice() {
     if (engine::CanvasGroup* group = _panelsGroup.get()) group->interactable = true;
 }
 
-void ResultScreenControl::Act(std::uint64_t choice, const std::string& placement, const std::function<void()>& action) {
+void ResultScreenControl::Act(std::uint64_t choice, const std::string& placement,
+                              const std::function<void()>& action) {
     if (choice != _choice || _leaving) return;
     ServiceHooks::Analytics().LogEvent("Button_Click", "Button_Name", placement);
     action();
@@ -80,8 +82,8 @@ void ResultScreenControl::Act(std::uint64_t choice, const std::string& placement
 
 void ResultScreenControl::AfterInterstitial(const std::string& placement, std::function<void()> action) {
     _adWait = AdWait::Interstitial;
-    ShellAds::Interstitial(placement, [self = engine::Ref<ResultScreenControl>(this), choice = _choice, placement,
-                                       action = std::move(action)] {
+    ShellAds::Interstitial(placement, [self = engine::Ref<ResultScreenControl>(this), choice = _choice,
+                                       placement, action = std::move(action)] {
         if (ResultScreenControl* control = self.get()) control->Act(choice, placement, action);
     });
 }
@@ -179,7 +181,7 @@ bool ResultScreenControl::ShowReward() {
 }
 
 void ResultScreenControl::HideAllUI() {
-    for (auto* object : {_panelWin.get(), _panelLose.get(), _panelReward.get(), _objectWin.get(), _objectLose.get(),
-                         _objectReward.get()})
+    for (auto* object : {_panelWin.get(), _panelLose.get(), _panelReward.get(), _objectWin.get(),
+                         _objectLose.get(), _objectReward.get()})
         Close(object);
 }

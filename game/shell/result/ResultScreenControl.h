@@ -15,10 +15,17 @@ public:
     ResultScreenControl() = default;
     // A copy keeps the scene settings, not a choice in progress.
     ResultScreenControl(const ResultScreenControl& other)
-        : Behaviour(other), rateZK(other.rateZK), _panelWin(other._panelWin), _panelLose(other._panelLose),
-          _panelReward(other._panelReward), _objectWin(other._objectWin), _objectLose(other._objectLose),
-          _objectReward(other._objectReward), _loseLevelNotPass(other._loseLevelNotPass),
-          _loseLevelPass(other._loseLevelPass), _panelsGroup(other._panelsGroup) {}
+        : Behaviour(other),
+          rateZK(other.rateZK),
+          _panelWin(other._panelWin),
+          _panelLose(other._panelLose),
+          _panelReward(other._panelReward),
+          _objectWin(other._objectWin),
+          _objectLose(other._objectLose),
+          _objectReward(other._objectReward),
+          _loseLevelNotPass(other._loseLevelNotPass),
+          _loseLevelPass(other._loseLevelPass),
+          _panelsGroup(other._panelsGroup) {}
 
     static constexpr std::int64_t kCoinDefault = 1000;
     static constexpr std::int64_t kCoinMore = 3000;

@@ -20,13 +20,21 @@ void UICoinBoard::Start() {
     UpdateText(false);
 }
 
-void UICoinBoard::OnEnable() { EventManager::OnChangeCoin.Add(this, &UICoinBoard::OnUpdateCoin); }
+void UICoinBoard::OnEnable() {
+    EventManager::OnChangeCoin.Add(this, &UICoinBoard::OnUpdateCoin);
+}
 
-void UICoinBoard::OnDisable() { EventManager::OnChangeCoin.Remove(this, &UICoinBoard::OnUpdateCoin); }
+void UICoinBoard::OnDisable() {
+    EventManager::OnChangeCoin.Remove(this, &UICoinBoard::OnUpdateCoin);
+}
 
-void UICoinBoard::OnDestroy() { engine::Tween::Kill(this); }
+void UICoinBoard::OnDestroy() {
+    engine::Tween::Kill(this);
+}
 
-void UICoinBoard::OnUpdateCoin() { UpdateText(true); }
+void UICoinBoard::OnUpdateCoin() {
+    UpdateText(true);
+}
 
 void UICoinBoard::Show(std::int64_t coin) {
     if (engine::Text* text = _tmp.get()) text->text = std::to_string(coin);
@@ -48,7 +56,8 @@ void UICoinBoard::UpdateText(bool isAnim) {
                      .SetLoops(2, engine::LoopType::Yoyo)
                      .SetLink(gameObject());
     }
-    _count = engine::Tween::Value<std::int64_t>(this, _oldCoin, coin, kCountSeconds, [this](std::int64_t v) { Show(v); })
-                 .SetLink(gameObject());
+    _count = engine::Tween::Value<std::int64_t>(this, _oldCoin, coin, kCountSeconds, [this](std::int64_t v) {
+                 Show(v);
+             }).SetLink(gameObject());
     _oldCoin = coin;
 }

@@ -32,35 +32,40 @@ UIButtonRevive* BuildReviveOffer(const engine::Component* parent) {
     auto* panel = main->gameObject()->AddComponent<PanelBase>();
 
     auto* card = ShellUi::Node("Card", main, ShellUi::kCenter, {0, 80}, {900, 1120});
-    ShellUi::Box("Shadow", card, ShellUi::kCenter, {0, -18}, {900, 1120}, ShellUi::kInk.WithAlpha(0.45f))->raycastTarget =
-        false;
+    ShellUi::Box("Shadow", card, ShellUi::kCenter, {0, -18}, {900, 1120}, ShellUi::kInk.WithAlpha(0.45f))
+        ->raycastTarget = false;
     ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {900, 1120}, ShellUi::kCard);
 
-    ShellUi::Box("RibbonLip", card, ShellUi::kTop, {0, -12}, {780, 190}, ShellUi::Darker(ShellUi::kPink))->raycastTarget =
-        false;
+    ShellUi::Box("RibbonLip", card, ShellUi::kTop, {0, -12}, {780, 190}, ShellUi::Darker(ShellUi::kPink))
+        ->raycastTarget = false;
     ShellUi::Box("Ribbon", card, ShellUi::kTop, {0, 0}, {780, 190}, ShellUi::kPink)->raycastTarget = false;
     ShellUi::Label("Title", card, "REVIVE?", 120, ShellUi::kWhite, ShellUi::kTop, {0, 4}, {760, 180});
-    ShellUi::Label("Hint", card, "WATCH A VIDEO TO GO ON", 46, ShellUi::kInk.WithAlpha(0.7f), ShellUi::kTop, {0, -170},
-                   {820, 70});
+    ShellUi::Label("Hint", card, "WATCH A VIDEO TO GO ON", 46, ShellUi::kInk.WithAlpha(0.7f), ShellUi::kTop,
+                   {0, -170}, {820, 70});
 
     // The ring drains from full to empty as the seconds run out.
     auto* clock = ShellUi::Node("Clock", card, ShellUi::kCenter, {0, 90}, {500, 500});
-    ShellUi::Box("Track", clock, ShellUi::kCenter, {0, 0}, {500, 500}, ShellUi::kInk, "Circle")->raycastTarget = false;
-    auto* progress = ShellUi::Box("imgProgress", clock, ShellUi::kCenter, {0, 0}, {500, 500}, ShellUi::kYellow, "Circle");
+    ShellUi::Box("Track", clock, ShellUi::kCenter, {0, 0}, {500, 500}, ShellUi::kInk, "Circle")
+        ->raycastTarget = false;
+    auto* progress =
+        ShellUi::Box("imgProgress", clock, ShellUi::kCenter, {0, 0}, {500, 500}, ShellUi::kYellow, "Circle");
     progress->raycastTarget = false;
     progress->type = engine::Image::Type::Filled;
     progress->fillMethod = engine::Image::FillMethod::Radial360;
     progress->fillOrigin = 2;
     offer->imgProgress = progress;
-    ShellUi::Box("Face", clock, ShellUi::kCenter, {0, 0}, {380, 380}, ShellUi::kInk, "Circle")->raycastTarget = false;
-    offer->tmpTimer = ShellUi::Label("tmpTimer", clock, "10", 220, ShellUi::kWhite, ShellUi::kCenter, {0, 6}, {360, 300});
+    ShellUi::Box("Face", clock, ShellUi::kCenter, {0, 0}, {380, 380}, ShellUi::kInk, "Circle")
+        ->raycastTarget = false;
+    offer->tmpTimer =
+        ShellUi::Label("tmpTimer", clock, "10", 220, ShellUi::kWhite, ShellUi::kCenter, {0, 6}, {360, 300});
 
-    offer->button = ShellUi::TextButton("BtnRevive", card, "REVIVE", ShellUi::kGreen, ShellUi::kBottom, {0, 190},
-                                        {720, 210}, 104);
+    offer->button = ShellUi::TextButton("BtnRevive", card, "REVIVE", ShellUi::kGreen, ShellUi::kBottom,
+                                        {0, 190}, {720, 210}, 104);
     if (engine::Transform* label = offer->button->transform()->Find("Face/Label")) {
         auto* rect = label->gameObject()->GetComponent<engine::RectTransform>();
         rect->SetAnchoredPosition({60, 4});
-        ShellUi::Box("AdIcon", label->parent(), ShellUi::kCenter, {-230, 4}, {110, 110}, ShellUi::kWhite, "Play")
+        ShellUi::Box("AdIcon", label->parent(), ShellUi::kCenter, {-230, 4}, {110, 110}, ShellUi::kWhite,
+                     "Play")
             ->raycastTarget = false;
     }
 

@@ -32,7 +32,9 @@ void UIButtonRevive::Start() {
         engine::Log::Error("UIButtonRevive: no accept button is set; the offer can only be declined");
 }
 
-void UIButtonRevive::OnDestroy() { Singleton::OnDestroy(); }
+void UIButtonRevive::OnDestroy() {
+    Singleton::OnDestroy();
+}
 
 void UIButtonRevive::Show() {
     ++_session;
@@ -84,7 +86,8 @@ void UIButtonRevive::ShowTimer() {
         engine::Tween::PunchScale(label->transform(), {0.22f, 0.22f, 0}, 0.3f, 6, 0.5f);
     }
     if (engine::Image* progress = imgProgress.get())
-        progress->SetFillAmount(durationCountdown > 0 ? static_cast<float>(timer) / static_cast<float>(durationCountdown) : 0.f);
+        progress->SetFillAmount(
+            durationCountdown > 0 ? static_cast<float>(timer) / static_cast<float>(durationCountdown) : 0.f);
     if (auto* sound = MyLib::SoundManager::I()) sound->PlaySoundFX(MyLib::CategorySound::Fx_ClockTick);
 }
 
@@ -133,7 +136,8 @@ void UIButtonRevive::RaiseRevive() {
     ShellAds::Rewarded("PanelRevive_Accept", [self = engine::Ref<UIButtonRevive>(this), session] {
         UIButtonRevive* offer = self.get();
         if (!offer || !offer->IsOpen(session)) {
-            engine::Log::Warning("UIButtonRevive: a revive reward arrived after the offer had ended; ignored");
+            engine::Log::Warning(
+                "UIButtonRevive: a revive reward arrived after the offer had ended; ignored");
             return;
         }
         offer->OnRewardEarned();

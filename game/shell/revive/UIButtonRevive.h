@@ -17,8 +17,13 @@ public:
     UIButtonRevive() { m_IsNeedDestroy = true; }
     // A copy keeps the scene settings, not a running countdown.
     UIButtonRevive(const UIButtonRevive& other)
-        : Singleton(other), main(other.main), canvasGroup(other.canvasGroup), button(other.button),
-          tmpTimer(other.tmpTimer), imgProgress(other.imgProgress), durationCountdown(other.durationCountdown),
+        : Singleton(other),
+          main(other.main),
+          canvasGroup(other.canvasGroup),
+          button(other.button),
+          tmpTimer(other.tmpTimer),
+          imgProgress(other.imgProgress),
+          durationCountdown(other.durationCountdown),
           timer(other.durationCountdown) {}
 
     // Set in the scene.

@@ -23,7 +23,9 @@ protected:
         EXPECT_NE(go, nullptr) << path;
         return go ? go->transform() : nullptr;
     }
-    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeInHierarchy();
+    }
     int Clicks(const std::string& name) const {
         int n = 0;
         for (const auto& e : analytics->events) n += e.event == "Button_Click" && e.value == name;
@@ -47,7 +49,8 @@ TEST_F(ResultScreenControlTest, AWinPaysForItsAdAndLoadsTheNextLevel) {
         EXPECT_TRUE(Shown(result->_panelWin)) << c.placement;
         EXPECT_TRUE(Shown(result->_objectWin)) << c.placement;
         EXPECT_FALSE(Shown(result->_panelLose)) << c.placement;
-        EXPECT_EQ(std::count(calls->calls.begin(), calls->calls.end(), "HideBanner"), 2) << "play start and result scene";
+        EXPECT_EQ(std::count(calls->calls.begin(), calls->calls.end(), "HideBanner"), 2)
+            << "play start and result scene";
         TapOn(Button(c.button));
         EXPECT_EQ(Shows(c.show), 1) << c.placement;
         EXPECT_EQ(Coins(), 0) << c.placement << ": nothing before the ad has run";
@@ -166,7 +169,8 @@ TEST_F(ResultScreenControlTest, EachPressActsOnceUntilItsAdFlowHasEnded) {
          &ResultScreenControl::ClaimRewardWin_OnClick, 1000},
         {"claim more, then claim", true, true, &ResultScreenControl::ClaimX3Win_OnClick,
          &ResultScreenControl::ClaimRewardWin_OnClick, 3000},
-        {"give up twice", false, true, &ResultScreenControl::LoseIt_OnClick, &ResultScreenControl::LoseIt_OnClick, 0},
+        {"give up twice", false, true, &ResultScreenControl::LoseIt_OnClick,
+         &ResultScreenControl::LoseIt_OnClick, 0},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -175,7 +179,8 @@ TEST_F(ResultScreenControlTest, EachPressActsOnceUntilItsAdFlowHasEnded) {
         Finish(c.win);
         ResultScreenControl* result = Result();
         (result->*c.first)();
-        const bool pressable = engine::CanvasGroup::Resolve(*Button("PanelWin/BtnClaim")->gameObject()).interactable;
+        const bool pressable =
+            engine::CanvasGroup::Resolve(*Button("PanelWin/BtnClaim")->gameObject()).interactable;
         (result->*c.second)();
         Run(8);
         EXPECT_FALSE(pressable) << c.name;
@@ -196,6 +201,19 @@ TEST_F(ResultScreenControlTest, ARewardedAdWithoutRewardGivesThePanelBack) {
     TapOn(Button("PanelWin/BtnClaim"));
     ASSERT_TRUE(Arrive(3));
     EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(ResultScreenControlTest, AChoiceWhoseSceneIsGoneBeforeItsAdEndsDoesNothing) {
+    scenario().max.pauseApp = false;
+    scenario().max.rewarded.adSeconds = 6;
+    Finish(true);
+    TapOn(Button("PanelWin/BtnClaimX3"));
+    engine::SceneManager::LoadScene(3);
+    Run(8);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(ActiveIndex(), 3);
+    EXPECT_EQ(analytics->Count("Button_Click"), 0);
+    EXPECT_EQ(errorCount(), 0);
 }
 
 TEST_F(ResultScreenControlTest, TheCharacterLiesInTheResultSceneInTheEquippedSkin) {

@@ -52,7 +52,8 @@ protected:
             camera->transform()->SetPosition({0, 6, -11});
             camera->transform()->SetEulerAngles({22, 0, 0});
             camera->AddComponent<engine::Camera>()->backgroundColor = Color::Hex(0x8FD3F4);
-            GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50, -30, 0});
+            GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles(
+                {50, -30, 0});
             auto solid = [](std::shared_ptr<engine::Mesh> mesh, Vector3 at, Color c) {
                 auto* go = GameObject::Create(mesh->name());
                 go->transform()->SetPosition(at);
@@ -61,13 +62,16 @@ protected:
             };
             solid(engine::Primitives::Plane(60), {0, 0, 10}, Color::Hex(0xE8C98F));
             for (int i = 0; i < 4; ++i)
-                solid(engine::Primitives::Capsule(0.4f, 1.8f), {-3.f + 2.f * static_cast<float>(i), 0.9f, 2.f},
+                solid(engine::Primitives::Capsule(0.4f, 1.8f),
+                      {-3.f + 2.f * static_cast<float>(i), 0.9f, 2.f},
                       i == 2 ? Color::Hex(0xE2457A) : Color::Hex(0x1FA37A));
 
             const PanelStartParts start = BuildPanelStart(canvas, "LEVEL 9", "KNIFE ARENA", nullptr, nullptr);
             control->PanelStart = start.panel;
             UIHolderBooster* holder = BuildBoosterHolder(start.boosterSlot);
-            AddBoosterOffer(holder, nullptr, "MORE TIME", "Heart")->gameObject()->AddComponent<SpeedBooster>();
+            AddBoosterOffer(holder, nullptr, "MORE TIME", "Heart")
+                ->gameObject()
+                ->AddComponent<SpeedBooster>();
             AddBoosterOffer(holder, nullptr, "SPEED UP", "Arrow")->gameObject()->AddComponent<SpeedBooster>();
             auto* inGame = engine::RectTransform::Create("PanelInGame", canvas);
             inGame->Stretch();

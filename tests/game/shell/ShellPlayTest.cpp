@@ -21,7 +21,9 @@ protected:
         TapOn(Find("Canvas/PanelStart/BtnStart")->transform());
         ASSERT_EQ(Master()->TypeStateGame(), TypeStateGame::Playing);
     }
-    static engine::Transform* Panel(const std::string& path) { return Find("ResultCanvas/Panels/" + path)->transform(); }
+    static engine::Transform* Panel(const std::string& path) {
+        return Find("ResultCanvas/Panels/" + path)->transform();
+    }
     static std::string Board() { return engine::Object::FindObjectOfType<UICoinBoard>()->_tmp->text; }
 };
 

@@ -89,7 +89,9 @@ protected:
     static AdsManager& Ads() { return *AdsManager::Instance(); }
 
     // Remote values as the server holds them; set before Boot.
-    static void Remote(const nlohmann::json& values) { platform::RemoteConfig::Get().SetServerValues(values); }
+    static void Remote(const nlohmann::json& values) {
+        platform::RemoteConfig::Get().SetServerValues(values);
+    }
     static void PaidUser() {
         AttributionManager::SetIsUserOrganic(false);
         AttributionManager::SetIsCheckedUserOrganic(true);
@@ -111,7 +113,8 @@ protected:
     // with the ads loaded and the scene switch over.
     void Boot(std::vector<int> levels, int level = 0, engine::SceneBuilder levelScene = LevelScene()) {
         for (int i : levels)
-            if (!engine::SceneTable::Has(i)) engine::SceneTable::Register(i, "Level" + std::to_string(i), levelScene);
+            if (!engine::SceneTable::Has(i))
+                engine::SceneTable::Register(i, "Level" + std::to_string(i), levelScene);
         Bootstrapper3rd::Execute(Settings());
         ServiceHooksInstaller::Install();
         ServiceHooks::SetAnalytics(analytics);
@@ -139,8 +142,9 @@ protected:
     }
     // Runs until `index` is the active scene and its switch has ended.
     bool Arrive(int index, double seconds = 20) {
-        return RunUntil([index] { return ActiveIndex() == index && !UIAllGame::I()->_preventTouchUI->activeSelf(); },
-                        seconds);
+        return RunUntil(
+            [index] { return ActiveIndex() == index && !UIAllGame::I()->_preventTouchUI->activeSelf(); },
+            seconds);
     }
 
     // Taps the middle of a UI element, then lets the stand-ins deliver.

@@ -31,16 +31,21 @@ protected:
     // A level with two pre-game offers and an in-game panel holding the in-game button.
     void BootLevel() {
         Boot({2}, 0, LevelScene(true, [](engine::Canvas* canvas, ShellLevelControl*) {
-            auto* slot = engine::RectTransform::Create("BoosterSlot", canvas);
-            UIHolderBooster* holder = BuildBoosterHolder(slot);
-            AddBoosterOffer(holder, nullptr, "MORE TIME", "Heart")->gameObject()->AddComponent<TestBooster>();
-            auto* speed = AddBoosterOffer(holder, nullptr, "SPEED UP", "Arrow")->gameObject()->AddComponent<TestBooster>();
-            speed->name = "IncreaseSpeed";
-            auto* inGame = engine::RectTransform::Create("PanelInGame", canvas);
-            inGame->Stretch();
-            BuildIngameBooster<TestBoosterIngame>(inGame, "IncreaseSpeed", "SPEED", "Arrow", {1, 0}, {-160, 400});
-            inGame->gameObject()->SetActive(false);
-        }));
+                 auto* slot = engine::RectTransform::Create("BoosterSlot", canvas);
+                 UIHolderBooster* holder = BuildBoosterHolder(slot);
+                 AddBoosterOffer(holder, nullptr, "MORE TIME", "Heart")
+                     ->gameObject()
+                     ->AddComponent<TestBooster>();
+                 auto* speed = AddBoosterOffer(holder, nullptr, "SPEED UP", "Arrow")
+                                   ->gameObject()
+                                   ->AddComponent<TestBooster>();
+                 speed->name = "IncreaseSpeed";
+                 auto* inGame = engine::RectTransform::Create("PanelInGame", canvas);
+                 inGame->Stretch();
+                 BuildIngameBooster<TestBoosterIngame>(inGame, "IncreaseSpeed", "SPEED", "Arrow", {1, 0},
+                                                       {-160, 400});
+                 inGame->gameObject()->SetActive(false);
+             }));
     }
     static std::vector<TestBooster*> Offers() { return engine::Object::FindObjectsOfType<TestBooster>(); }
     static engine::Transform* OfferButton(int i) { return UIHolderBooster::I()->transform()->GetChild(i); }
@@ -64,7 +69,8 @@ TEST_F(UIButtonBoosterTest, TakingAnOfferAppliesItOnceHidesEveryOfferAndLogsTheC
     EXPECT_FALSE(UIHolderBooster::I()->gameObject()->activeSelf());
     EXPECT_EQ(successes, 1);
     ASSERT_GE(analytics->events.size(), 2u);
-    EXPECT_EQ(analytics->events[analytics->events.size() - 2], (LoggedEvent{"Button_Click", "Button_Name", "Booster_IncreaseSpeed"}));
+    EXPECT_EQ(analytics->events[analytics->events.size() - 2],
+              (LoggedEvent{"Button_Click", "Button_Name", "Booster_IncreaseSpeed"}));
     EXPECT_EQ(analytics->events.back(), (LoggedEvent{"Booster", "Booster", "9_Counteract_IncreaseSpeed"}));
     auto* taken = OfferButton(1)->gameObject()->GetComponent<TestBooster>();
     auto* other = OfferButton(0)->gameObject()->GetComponent<TestBooster>();

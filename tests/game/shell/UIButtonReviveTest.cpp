@@ -15,13 +15,17 @@ protected:
         Master()->GameOver();
     }
     static std::string Shown() { return Offer() ? Offer()->tmpTimer->text : "(no offer)"; }
-    static bool Pressable() { return engine::CanvasGroup::Resolve(*Offer()->button->gameObject()).interactable; }
+    static bool Pressable() {
+        return engine::CanvasGroup::Resolve(*Offer()->button->gameObject()).interactable;
+    }
 };
 
 TEST_F(UIButtonReviveTest, RunningOutShowsTenDownToZeroWithElevenTicksAndEndsThePlayAfterElevenSeconds) {
     std::vector<std::string> seen;
     LoseOnce();
-    UIButtonRevive::OnShowHide.Add([&](bool shown) { seen.push_back(shown ? "shown" : "hidden after " + std::to_string(Game()->overs) + " losses"); });
+    UIButtonRevive::OnShowHide.Add([&](bool shown) {
+        seen.push_back(shown ? "shown" : "hidden after " + std::to_string(Game()->overs) + " losses");
+    });
     ASSERT_TRUE(Offer()->IsCounting());
     EXPECT_TRUE(Offer()->main->activeSelf());
     EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::Playing);
@@ -58,7 +62,8 @@ TEST_F(UIButtonReviveTest, ShowingAnnouncesItselfAndADurationOfFiveFillsDownInFi
     }
     EXPECT_EQ(announced, (std::vector<bool>{true, false, true}));
     ASSERT_EQ(fills.size(), 6u);
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(fills[static_cast<std::size_t>(i)], 1.f - 0.2f * static_cast<float>(i), 1e-5f);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(fills[static_cast<std::size_t>(i)], 1.f - 0.2f * static_cast<float>(i), 1e-5f);
     EXPECT_EQ(Shown(), "0");
 }
 
@@ -107,7 +112,8 @@ TEST_F(UIButtonReviveTest, AnAdWithoutRewardChangesNothingAndTheCountdownGoesOn)
     }
 }
 
-TEST_F(UIButtonReviveTest, DecliningWithoutAnInterstitialEndsThePlayAtOnceLeavingTheOfferShownAndUnpressable) {
+TEST_F(UIButtonReviveTest,
+       DecliningWithoutAnInterstitialEndsThePlayAtOnceLeavingTheOfferShownAndUnpressable) {
     LoseOnce();
     Run(1);
     std::vector<bool> announced;
@@ -177,6 +183,18 @@ TEST_F(UIButtonReviveTest, ARewardArrivingAfterTheOfferHasEndedDoesNothing) {
         EXPECT_EQ(controlRevives, 0) << c.name;
         EXPECT_EQ(analytics->Count("Revive"), 0) << c.name;
     }
+}
+
+TEST_F(UIButtonReviveTest, TheCountdownEndsWithItsScene) {
+    LoseOnce();
+    Run(2);
+    Master()->LoadResult();
+    ASSERT_TRUE(Arrive(kResultSceneIndex));
+    audio().ClearJournal();
+    Run(12);
+    EXPECT_EQ(Plays("Fx_ClockTick"), 0);
+    EXPECT_EQ(analytics->Count("Game_Failed"), 0);
+    EXPECT_EQ(ActiveIndex(), kResultSceneIndex);
 }
 
 }  // namespace
