@@ -29,6 +29,7 @@ Engine::~Engine() {
     Lifecycle::FlushDestroys();
     scheduler_.Clear();
     systems_.clear();
+    addedSystems_.clear();
     // Services go in reverse order of creation.
     while (!serviceOrder_.empty()) {
         auto last = serviceOrder_.back();
@@ -54,13 +55,30 @@ Engine& Engine::Get() {
 }
 
 void Engine::AddSystem(EngineSystem* system) {
+    if (!system) return;
     if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
-    systems_.push_back(system);
+    if (std::find(addedSystems_.begin(), addedSystems_.end(), system) != addedSystems_.end()) return;
+    addedSystems_.push_back(system);
+    if (iteratingSystems_ == 0) MergePendingSystems();
+}
+
+void Engine::RemoveSystem(EngineSystem* system) {
+    if (!system) return;
+    std::erase(addedSystems_, system);
+    if (iteratingSystems_ > 0)
+        std::replace(systems_.begin(), systems_.end(), system, static_cast<EngineSystem*>(nullptr));
+    else
+        std::erase(systems_, system);
+}
+
+void Engine::MergePendingSystems() {
+    std::erase(systems_, nullptr);
+    if (addedSystems_.empty()) return;
+    systems_.insert(systems_.end(), addedSystems_.begin(), addedSystems_.end());
+    addedSystems_.clear();
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const EngineSystem* a, const EngineSystem* b) { return a->order() < b->order(); });
 }
-
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
 template <class F>
 void Engine::ForEachBehaviour(std::uint8_t phase, F&& fn) {
@@ -81,8 +99,11 @@ void Engine::ForEachBehaviour(std::uint8_t phase, F&& fn) {
 
 template <class F>
 void Engine::ForEachSystem(const char* what, F&& fn) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) {
+    ++iteratingSystems_;
+    const std::size_t n = systems_.size();
+    for (std::size_t i = 0; i < n; ++i) {
         EngineSystem* s = systems_[i];
+        if (!s) continue;
         try {
             fn(*s);
         } catch (const std::exception& e) {
@@ -91,6 +112,7 @@ void Engine::ForEachSystem(const char* what, F&& fn) {
             Log::Error(TypeName(typeid(*s)), ".", what, " failed: unknown exception");
         }
     }
+    if (--iteratingSystems_ == 0) MergePendingSystems();
 }
 
 void Engine::FlushDestroys() { Lifecycle::FlushDestroys(); }

@@ -75,6 +75,8 @@ public:
     void Post(const Object* owner, std::function<void()> fn);
     std::size_t pendingPosts() const;
 
+    // Safe during a frame: a system added inside a hook first runs at the next hook; one removed
+    // inside a hook is not called again.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
@@ -119,13 +121,18 @@ private:
     void ForEachBehaviour(std::uint8_t phase, F&& fn);
     template <class F>
     void ForEachSystem(const char* what, F&& fn);
+    void MergePendingSystems();
     // Behaviours on active objects whose Awake has run, for app messages.
     static std::vector<Ref<Behaviour>> MessageTargets();
 
     static inline Engine* current_ = nullptr;
     EngineConfig config_;
     Scheduler scheduler_;
+    // Sorted by order(); while a hook walks it, it neither grows nor moves: newcomers wait in
+    // addedSystems_, leavers leave a null.
     std::vector<EngineSystem*> systems_;
+    std::vector<EngineSystem*> addedSystems_;
+    int iteratingSystems_ = 0;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
     mutable std::mutex postMutex_;

@@ -34,6 +34,35 @@ struct Broken : EngineSystem {
     void OnUpdate(float) override { throw std::runtime_error("system broke"); }
 };
 
+// Systems that join or leave the loop from inside a hook.
+struct Early : EngineSystem {
+    int order() const override { return 0; }
+    void OnUpdate(float) override { Record("early"); }
+};
+
+struct Joiner : EngineSystem {
+    int order() const override { return 10; }
+    void OnUpdate(float) override {
+        Record("joiner");
+        Engine::Get().Service<Early>();
+    }
+};
+
+struct Late : EngineSystem {
+    int order() const override { return 20; }
+    void OnUpdate(float) override { Record("late"); }
+};
+
+struct Remover : EngineSystem {
+    EngineSystem* victim = nullptr;
+    int order() const override { return 10; }
+    void OnUpdate(float) override {
+        Record("remover");
+        if (victim) Engine::Get().RemoveSystem(victim);
+        victim = nullptr;
+    }
+};
+
 class Actor : public Behaviour {
 public:
     void FixedUpdate() override { Record("FixedUpdate dt=" + std::to_string(Time::deltaTime())); }
@@ -198,6 +227,29 @@ TEST_F(FrameTest, AFailingSystemIsLoggedAndTheFrameGoesOn) {
     Step(2);
     EXPECT_EQ(Calls().back(), "LateUpdate");
     EXPECT_EQ(log().Count("Broken.OnUpdate failed: system broke"), 2);
+}
+
+TEST_F(FrameTest, ASystemAddedInsideAHookRunsFromTheNextHookOn) {
+    engine().Service<Joiner>();
+    engine().Service<Late>();
+    Step();
+    EXPECT_EQ(Calls(), (Strings{"joiner", "late"}));
+    Calls().clear();
+    Step();
+    EXPECT_EQ(Calls(), (Strings{"early", "joiner", "late"}));
+}
+
+TEST_F(FrameTest, ASystemRemovedInsideAHookIsNotCalledAndTheRestStillRun) {
+    auto& early = engine().Service<Early>();
+    auto& remover = engine().Service<Remover>();
+    engine().Service<Late>();
+    remover.victim = &early;
+    Step();
+    EXPECT_EQ(Calls(), (Strings{"early", "remover", "late"}));
+    Calls().clear();
+    remover.victim = &engine().Service<Late>();
+    Step();
+    EXPECT_EQ(Calls(), (Strings{"remover"}));
 }
 
 TEST_F(FrameTest, BehavioursHearQuitWhenTheEngineCloses) {
