@@ -67,7 +67,10 @@ std::string DumpJson(const nlohmann::ordered_json& value) {
 
 JsonReader::JsonReader(const nlohmann::json& value, std::string where)
     : JsonReader(&value, std::move(where), std::make_shared<std::vector<std::string>>()) {
-    if (!value.is_object()) Problem(where_, "an object", value);
+    if (!value.is_object() && !value.is_array()) {
+        Problem(where_, "an object", value);
+        rootReported_ = true;
+    }
 }
 
 JsonReader::JsonReader(const nlohmann::json* value, std::string where,
@@ -75,11 +78,18 @@ JsonReader::JsonReader(const nlohmann::json* value, std::string where,
     : value_(value), where_(std::move(where)), problems_(std::move(problems)) {}
 
 bool JsonReader::Has(std::string_view key) const {
-    return Member(key) != nullptr;
+    return isObject() && value_->find(key) != value_->end();
 }
 
-const nlohmann::json* JsonReader::Member(std::string_view key) const {
-    if (!isObject()) return nullptr;
+const nlohmann::json* JsonReader::Member(std::string_view key) {
+    if (!isObject()) {
+        // An empty child reader (the member was missing) stays quiet.
+        if (value_ && !rootReported_) {
+            Problem(where_, "an object", *value_);
+            rootReported_ = true;
+        }
+        return nullptr;
+    }
     const auto it = value_->find(key);
     return it == value_->end() ? nullptr : &*it;
 }

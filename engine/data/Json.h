@@ -23,6 +23,7 @@ std::string DumpJson(const nlohmann::ordered_json& value);
 // Reads members one by one: a missing member gives the default quietly, an ill-typed one gives the
 // default and adds a problem ("DataGame_.Coin: expected an integer, found string"). Children share
 // the problem list of the reader they came from. The json value must outlive the reader.
+// The root may be an object or an array; an array root read as a record is reported once.
 class JsonReader {
 public:
     // `where` names the input in problem texts.
@@ -59,7 +60,7 @@ private:
                std::shared_ptr<std::vector<std::string>> problems);
 
     // The member, or null when it is missing (or this reader holds no object).
-    const nlohmann::json* Member(std::string_view key) const;
+    const nlohmann::json* Member(std::string_view key);
     void Problem(const std::string& path, std::string_view expected, const nlohmann::json& found);
     std::string PathOf(std::string_view key) const;
     std::optional<std::vector<std::int32_t>> ReadIntArray(const nlohmann::json& v, const std::string& path);
@@ -68,6 +69,7 @@ private:
     const nlohmann::json* value_;
     std::string where_;
     std::shared_ptr<std::vector<std::string>> problems_;
+    bool rootReported_ = false;
 };
 
 }  // namespace engine

@@ -126,8 +126,19 @@ TEST(JsonReader, RootOfAnotherKind) {
     ASSERT_TRUE(arr);
     JsonReader list(*arr, "list_level_index");
     EXPECT_EQ(list.AsIntArray(), (std::vector<std::int32_t>{2, 3, 4}));
-    ASSERT_EQ(list.problems().size(), 1u) << "not an object, as a record reader expects";
+    EXPECT_TRUE(list.ok()) << "an array root is legal for array reads";
+    const auto strings = ParseJson(R"(["a", "b"])");
+    ASSERT_TRUE(strings);
+    JsonReader names(*strings, "names");
+    EXPECT_EQ(names.AsStringArray(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(names.ok());
+
+    // Read as a record, an array root is reported once.
+    EXPECT_FALSE(list.Has("x"));
     EXPECT_EQ(list.Int("x", 1), 1);
+    EXPECT_EQ(list.String("y", "d"), "d");
+    ASSERT_EQ(list.problems().size(), 1u);
+    EXPECT_EQ(list.problems()[0], "list_level_index: expected an object, found array");
 
     const auto text = ParseJson(R"("just text")");
     ASSERT_TRUE(text);
