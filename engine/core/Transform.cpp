@@ -20,9 +20,9 @@ Transform::Transform(const Transform& other)
 void Transform::MarkDirty() {
     ++version_;
     ++changeCount_;
-    if (dirty_) {
-        // Already dirty: children are dirty too unless they were read since; walk anyway to bump versions.
-    }
+    // A dirty transform's subtree is all dirty (a read cleans its ancestors first) and unread since
+    // its versions were bumped, so nobody can tell them from bumping them again.
+    if (dirty_) return;
     dirty_ = true;
     if (GameObject* go = gameObject())
         for (const auto& child : go->children_) child->transform_->MarkDirty();

@@ -77,8 +77,12 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
-    // Bumped whenever the world pose of this transform changes (own or parent writes).
-    std::uint64_t version() const { return version_; }
+    // Bumped whenever the world pose of this transform changes (own or parent writes). Reading it
+    // brings the world pose up to date, so a write can skip a subtree nobody looked at since it changed.
+    std::uint64_t version() const {
+        UpdateWorld();
+        return version_;
+    }
     // Bumped whenever any transform's world pose changes, so systems can skip syncing when nothing moved.
     static std::uint64_t changeCount() { return changeCount_; }
 

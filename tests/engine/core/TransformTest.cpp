@@ -118,6 +118,26 @@ TEST_F(TransformTest, MovingAParentBumpsTheChildVersion) {
     ExpectNear(child->position(), {0, 1, 0});
 }
 
+TEST_F(TransformTest, EveryParentWriteAfterAVersionReadBumpsTheDescendants) {
+    Transform* parent = Make("p");
+    Transform* child = Make("c", parent);
+    Transform* leaf = Make("leaf", child);
+    leaf->SetLocalPosition({0, 0, 1});
+    // Writes in a row with nobody looking in between, then a look at one level only.
+    for (Transform* looked : {leaf, child, parent}) {
+        parent->SetPosition({1, 0, 0});
+        parent->SetPosition({2, 0, 0});
+        const auto seen = looked->version();
+        const auto seenLeaf = leaf->version();
+        parent->SetPosition({3, 0, 0});
+        EXPECT_GT(looked->version(), seen) << looked->gameObject()->name();
+        EXPECT_GT(leaf->version(), seenLeaf) << looked->gameObject()->name();
+        ExpectNear(leaf->position(), {3, 0, 1});
+        const auto settled = leaf->version();
+        EXPECT_EQ(leaf->version(), settled) << "reading does not bump";
+    }
+}
+
 TEST_F(TransformTest, AnObjectCannotBecomeItsOwnDescendant) {
     Transform* root = Make("root");
     Transform* child = Make("child", root);
