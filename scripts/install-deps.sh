@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev
   libbullet-dev librecast-dev libglm-dev
-  libsdl2-dev libsdl2-ttf-dev libopenal-dev
+  libsdl2-dev libsdl2-ttf-dev libopenal-dev libvorbis-dev
   libpng-dev
   fonts-dejavu-core
   libgl1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri mesa-utils-bin

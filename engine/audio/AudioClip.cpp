@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <vorbis/vorbisfile.h>
+
 #include "engine/core/Log.h"
 #include "engine/math/Pcg32.h"
 
@@ -32,6 +34,12 @@ float Envelope(std::size_t i, std::size_t n, int rate) {
     if (i < edge) return static_cast<float>(i) / static_cast<float>(edge);
     if (i + edge > n) return static_cast<float>(n - i) / static_cast<float>(edge);
     return 1;
+}
+
+std::string ClipName(const std::string& path) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+    return name;
 }
 
 std::int16_t ToPcm(float v) { return static_cast<std::int16_t>(std::clamp(v, -1.f, 1.f) * 32767.f); }
@@ -137,9 +145,47 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
         samples.resize(pcmSize);
         for (std::size_t i = 0; i < pcmSize; ++i) samples[i] = static_cast<std::int16_t>((pcm[i] - 128) << 8);
     }
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
-    return std::make_shared<AudioClip>(std::move(name), rate, channels, std::move(samples));
+    return std::make_shared<AudioClip>(ClipName(path), rate, channels, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::string& path) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) {
+        Log::Error("Audio: '", path, "' is not a readable Ogg Vorbis file");
+        return nullptr;
+    }
+    const vorbis_info* info = ov_info(&file, -1);
+    if (!info || info->channels < 1 || info->channels > 2) {
+        Log::Error("Audio: '", path, "' has an unsupported channel count");
+        ov_clear(&file);
+        return nullptr;
+    }
+    std::vector<std::int16_t> samples;
+    char buffer[8192];
+    int section = 0;
+    for (;;) {
+        const long n = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section);
+        if (n == 0) break;
+        if (n < 0) {
+            Log::Error("Audio: '", path, "' is damaged; kept the part read before the damage");
+            break;
+        }
+        const auto* pcm = reinterpret_cast<const std::int16_t*>(buffer);
+        samples.insert(samples.end(), pcm, pcm + n / 2);
+    }
+    const int channels = info->channels;
+    const int rate = static_cast<int>(info->rate);
+    ov_clear(&file);
+    return std::make_shared<AudioClip>(ClipName(path), rate, channels, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    const auto dot = path.rfind('.');
+    const std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
+    if (ext == "ogg" || ext == "OGG") return LoadOgg(path);
+    if (ext == "wav" || ext == "WAV") return LoadWav(path);
+    Log::Error("Audio: '", path, "' is neither a .wav nor an .ogg file");
+    return nullptr;
 }
 
 }  // namespace engine

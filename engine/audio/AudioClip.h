@@ -37,6 +37,10 @@ public:
                                              Waveform wave = Waveform::Triangle, float volume = 0.5f);
     // A 16-bit PCM or 8-bit WAV file; null with a logged error when it cannot be read.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
+    // An Ogg Vorbis file; null with a logged error when it cannot be read.
+    static std::shared_ptr<AudioClip> LoadOgg(const std::string& path);
+    // By extension: .wav or .ogg.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     static constexpr int kSynthRate = 22050;
 

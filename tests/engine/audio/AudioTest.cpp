@@ -140,9 +140,16 @@ TEST_F(AudioTest, WavFilesLoadAndBadOnesAreRefusedWithALoggedError) {
     EXPECT_EQ(loaded->samples().size(), 4u);
     EXPECT_EQ(loaded->samples()[2], -1000);
 
+    EXPECT_EQ(AudioClip::Load(good)->samples().size(), 4u);
+
     const auto bad = (dir / "bad.wav").string();
     std::ofstream(bad) << "not a wav";
     EXPECT_EQ(AudioClip::LoadWav(bad), nullptr);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "bad.wav"));
+    const auto badOgg = (dir / "bad.ogg").string();
+    std::ofstream(badOgg) << "OggS but not really";
+    EXPECT_EQ(AudioClip::Load(badOgg), nullptr);
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "bad.ogg"));
+    EXPECT_EQ(AudioClip::Load((dir / "tick.mp3").string()), nullptr);
     std::filesystem::remove_all(dir);
 }
