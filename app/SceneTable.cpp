@@ -2,6 +2,7 @@
 
 #include "game/core/scenes/CoreScenes.h"
 #include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
+#include "game/minigames/game05_tugofwar/TugOfWarSceneBuilder.h"
 #include "game/shell/result/ResultSceneBuilder.h"
 #include "game/shell/revive/ReviveOfferHook.h"
 
@@ -12,6 +13,7 @@ void RegisterScenes() {
     // The shell fills the result scene and answers the core's call for the revive offer.
     RegisterResultScene();
     Game1::RegisterScenes();
+    engine::SceneTable::Register(Game5::kSceneIndex, Game5::kSceneName, Game5::BuildTugOfWarScene);
     ReviveOfferHook::Install();
 }
 

@@ -1,0 +1,160 @@
+#include "game/minigames/game05_tugofwar/Game5Control.h"
+
+#include <cmath>
+
+#include "game/core/GameMaster.h"
+#include "game/core/Log.h"
+#include "game/core/sound/HapticManager.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/minigames/game05_tugofwar/CameraControl.h"
+#include "game/shell/sound/SoundManagerByString.h"
+
+namespace Game5 {
+
+namespace {
+
+using MyLib::CategorySound;
+
+void PlayMusic(CategorySound music) {
+    if (auto* sound = MyLib::SoundManager::I()) sound->PlayMusicMX(music);
+}
+
+void PlayFx(CategorySound fx) {
+    if (auto* sound = MyLib::SoundManager::I()) sound->PlaySoundFX(fx);
+}
+
+void PlayHaptic(platform::HapticPreset preset) {
+    if (auto* haptics = HapticManager::I()) haptics->PlayHaptic(preset);
+}
+
+template <class F>
+void ForEach(const std::vector<engine::Ref<Game5Character>>& team, F&& f) {
+    for (const auto& member : team)
+        if (Game5Character* m = member.get()) f(*m);
+}
+
+}  // namespace
+
+void Game5Control::Awake() { I = this; }
+
+void Game5Control::Start() {
+    GamePlayControl::Start();
+    if (GameMaster* master = GameMaster::I()) master->OnGameOver.Add(this, &Game5Control::OnMasterGameOver);
+}
+
+void Game5Control::OnDestroy() {
+    GamePlayControl::OnDestroy();
+    if (I.id() == id()) I.Reset();
+}
+
+std::string Game5Control::FormatTime(float remaining) {
+    if (!(remaining > 0.f)) return "00:00";
+    // In hundredths at once, so 44.98 reads 44:98 and not 44:97.
+    const long hundredths = static_cast<long>(std::floor(remaining * 100.f));
+    return std::to_string(hundredths / 100) + ":" + std::to_string(hundredths % 100);
+}
+
+bool Game5Control::IsWaitingRevive() const {
+    const GameMaster* master = GameMaster::I();
+    return _isWaitRevive && master && master->TypeStateGame() == TypeStateGame::Playing && !IsEnding();
+}
+
+void Game5Control::OnMasterGameOver() { _isWaitRevive = true; }
+
+void Game5Control::Update() {
+    const GameMaster* master = GameMaster::I();
+    if (!master || master->TypeStateGame() != TypeStateGame::Playing) return;
+    // While the offer is open a second loss would be final, so the clock and its end test wait.
+    if (IsWaitingRevive()) return;
+    _timePlay += engine::Time::deltaTime();
+    const float remaining = _totalTime - _timePlay;
+    Game5::PanelInGame* panel = MyPanelInGame();
+    if (panel) panel->SetTimeCounter(FormatTime(remaining));
+    if (remaining > 0.f) return;
+    _isTimeOut = true;
+    if (PlayerControl* player = _playerControl.get())
+        player->EndGame();
+    else
+        Log::Error("Game5Control: the clock ran out but no player control is set");
+}
+
+void Game5Control::Revive() {
+    GamePlayControl::Revive();
+    PlayMusic(CategorySound::Fx_Voice_TugOfWall);
+    _isWaitRevive = false;
+    if (_isTimeOut) {
+        _isTimeOut = false;
+        _timePlay = std::min(_timePlay, _totalTime) - kReviveTime;
+    }
+}
+
+void Game5Control::OnInit() {
+    _myPanelInGame = GamePlayControl::PanelInGame.As<Game5::PanelInGame>();
+    if (!_myPanelInGame) Log::Error("Game5Control: the in-game panel is missing or is not a Game5 panel");
+    PlayMusic(CategorySound::Mx_Game4);
+}
+
+void Game5Control::OnActive() {
+    Game5::PanelInGame* panel = MyPanelInGame();
+    if (Game5::UIPowerBar2* bar = panel ? panel->UIPowerBar2() : nullptr) bar->SetValue();
+    if (PlayerControl* player = _playerControl.get())
+        player->Active();
+    else
+        Log::Error("Game5Control: no player control is set; taps do nothing");
+    if (PanelBase* start = PanelStart.get()) start->DeActiveMe();
+    if (panel) panel->ActiveMe();
+    PlayMusic(CategorySound::Fx_Voice_TugOfWall);
+    ForEach(_playerTeams, [](Game5Character& m) { m.StartPull(); });
+    ForEach(_enemyTeams, [](Game5Character& m) { m.StartPull(); });
+}
+
+void Game5Control::OnGameWin() { StartCoroutine(WinRoutine()); }
+
+void Game5Control::OnGameOver() { StartCoroutine(LoseRoutine()); }
+
+void Game5Control::EndPull() {
+    if (engine::GameObject* rope = _mainRope.get()) rope->SetActive(false);
+    if (engine::GameObject* broken = _breakRope.get()) broken->SetActive(true);
+    if (PlayerControl* player = _playerControl.get()) player->Win();
+    if (Game5::PanelInGame* panel = MyPanelInGame()) {
+        panel->SetActiveWarning(false);
+        // The match is over: the end pose shows the teams without the bar and the clock.
+        panel->DeActiveMe();
+    }
+}
+
+engine::Routine Game5Control::WinRoutine() {
+    PlayHaptic(platform::HapticPreset::Success);
+    CameraControl* camera = CameraControl::I();
+    if (camera && camera->transform()->childCount() > 0) camera->transform()->GetChild(0)->gameObject()->SetActive(true);
+    ForEach(_playerTeams, [](Game5Character& m) { m.Win(); });
+    if (camera) camera->MoveToPosCamWin(0.5f);
+    if (auto* sounds = SoundManagerByString::I()) sounds->Play("win");
+    co_await engine::Wait::Seconds(0.15);
+
+    EndPull();
+    // As many opponents go down as the player's team has members; the rest stay standing.
+    const std::size_t beaten = std::min(_playerTeams.size(), _enemyTeams.size());
+    for (std::size_t i = 0; i < beaten; ++i)
+        if (Game5Character* m = _enemyTeams[i].get()) m->Lose();
+    co_await engine::Wait::Seconds(1.5);
+
+    PlayFx(CategorySound::Fx_Win);
+    if (GameMaster* master = GameMaster::I()) master->LoadResult();
+}
+
+engine::Routine Game5Control::LoseRoutine() {
+    PlayHaptic(platform::HapticPreset::Failure);
+    ForEach(_enemyTeams, [](Game5Character& m) { m.Win(); });
+    if (CameraControl* camera = CameraControl::I()) camera->MoveToPosCamLose(0.5f);
+    co_await engine::Wait::Seconds(0.5);
+
+    EndPull();
+    ForEach(_playerTeams, [](Game5Character& m) { m.Lose(); });
+    co_await engine::Wait::Seconds(1.5);
+
+    PlayFx(CategorySound::Fx_Lose);
+    if (GameMaster* master = GameMaster::I()) master->LoadResult();
+}
+
+}  // namespace Game5
