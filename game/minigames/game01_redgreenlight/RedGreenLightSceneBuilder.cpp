@@ -124,7 +124,7 @@ PlayerController* BuildPlayer(engine::Transform* area) {
     player->bloodPS = pool->gameObject()->AddComponent<BloodPS>();
     player->bloodPS->ps = pool;
     // Which one is you, at a glance.
-    FieldProps::Prop("YouRing", go->transform(), engine::Primitives::Ring(0.45f, 0.6f, 40), FieldProps::Paint(Color::Hex(0xFFD23F), true),
+    FieldProps::Prop("YouRing", go->transform(), engine::Primitives::Ring(0.55f, 0.8f, 40), FieldProps::Paint(Color::Hex(0x22E07A), true),
                      {0, 0.03f, 0});
     return player;
 }
