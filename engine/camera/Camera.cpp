@@ -12,14 +12,12 @@
 namespace engine {
 
 Camera* Camera::main() {
-    Engine* e = Engine::TryGet();
-    auto* s = e ? e->FindService<CameraSystem>() : nullptr;
+    auto* s = FindEngineService<CameraSystem>();
     return s ? s->mainCamera() : nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    Engine* e = Engine::TryGet();
-    auto* s = e ? e->FindService<CameraSystem>() : nullptr;
+    auto* s = FindEngineService<CameraSystem>();
     return s ? s->cameras() : std::vector<Camera*>{};
 }
 

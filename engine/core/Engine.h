@@ -145,6 +145,13 @@ private:
     bool quitNotified_ = false;
 };
 
+// The current engine's service T, or null when there is no engine or the service was never made.
+template <class T>
+T* FindEngineService() {
+    Engine* e = Engine::TryGet();
+    return e ? e->FindService<T>() : nullptr;
+}
+
 // Starts a task owned by any object: see Task.
 inline RoutineHandle RunTask(const Object* owner, Task task) {
     return Engine::Get().scheduler().StartTask(owner, std::move(task));

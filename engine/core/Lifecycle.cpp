@@ -75,24 +75,23 @@ void Lifecycle::OnAttached(Component& c) {
     GameObject& go = *c.gameObject_;
     if (go.inBatch_ || !go.activeInHierarchy_ || go.pendingDestroy_) return;
     // At run time a component added to an active object is created and enabled at once.
-    if (!c.awoken_) {
-        c.awoken_ = true;
-        Guard(c, "Awake", [&] { c.Awake(); });
-        if (c.pendingDestroy_) {
-            c.destroyedInAwake_ = true;
-            return;
-        }
-    }
+    if (!c.awoken_ && !RunAwake(c)) return;
     Enable(c);
+}
+
+bool Lifecycle::RunAwake(Component& c) {
+    c.awoken_ = true;
+    Guard(c, "Awake", [&] { c.Awake(); });
+    if (!c.pendingDestroy_) return true;
+    c.destroyedInAwake_ = true;
+    return false;
 }
 
 void Lifecycle::Awaken(GameObject& go) {
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Component& c = *go.components_[i];
         if (c.awoken_ || c.pendingDestroy_) continue;
-        c.awoken_ = true;
-        Guard(c, "Awake", [&] { c.Awake(); });
-        if (c.pendingDestroy_) c.destroyedInAwake_ = true;
+        RunAwake(c);
         if (go.pendingDestroy_ || !go.activeInHierarchy_) return;
     }
 }
@@ -116,12 +115,7 @@ void Lifecycle::DisableAll(GameObject& go, bool stopRoutines) {
 void Lifecycle::Enable(Component& c) {
     if (!c.enabled_ || c.enableCalled_ || c.pendingDestroy_) return;
     if (!c.awoken_) {
-        c.awoken_ = true;
-        Guard(c, "Awake", [&] { c.Awake(); });
-        if (c.pendingDestroy_) {
-            c.destroyedInAwake_ = true;
-            return;
-        }
+        if (!RunAwake(c)) return;
         // Awake may have switched the component or its object off.
         if (!c.enabled_ || !c.gameObject_->activeInHierarchy_) return;
     }

@@ -72,6 +72,8 @@ public:
     static void Reset();
 
 private:
+    // Runs c's Awake once; false when c was destroyed inside it.
+    static bool RunAwake(Component& c);
     static void Awaken(GameObject& go);
     static void EnableAll(GameObject& go);
     static void DisableAll(GameObject& go, bool stopRoutines);

@@ -6,11 +6,6 @@ namespace engine {
 
 namespace {
 
-const InputSystem* Current() {
-    Engine* e = Engine::TryGet();
-    return e ? e->FindService<InputSystem>() : nullptr;
-}
-
 const std::vector<Touch> kNoTouches;
 
 }  // namespace
@@ -18,7 +13,7 @@ const std::vector<Touch> kNoTouches;
 InputSystem& Input::system() { return Engine::Get().Service<InputSystem>(); }
 
 int Input::touchCount() {
-    const InputSystem* s = Current();
+    const InputSystem* s = FindEngineService<InputSystem>();
     return s ? static_cast<int>(s->touches().size()) : 0;
 }
 
@@ -32,42 +27,42 @@ Touch Input::GetTouch(int index) {
 }
 
 const std::vector<Touch>& Input::touches() {
-    const InputSystem* s = Current();
+    const InputSystem* s = FindEngineService<InputSystem>();
     return s ? s->touches() : kNoTouches;
 }
 
 bool Input::GetMouseButtonDown(int button) {
-    const InputSystem* s = Current();
+    const InputSystem* s = FindEngineService<InputSystem>();
     return button == 0 && s && s->pointerDown();
 }
 
 bool Input::GetMouseButton(int button) {
-    const InputSystem* s = Current();
+    const InputSystem* s = FindEngineService<InputSystem>();
     return button == 0 && s && s->pointerHeld();
 }
 
 bool Input::GetMouseButtonUp(int button) {
-    const InputSystem* s = Current();
+    const InputSystem* s = FindEngineService<InputSystem>();
     return button == 0 && s && s->pointerUp();
 }
 
 Vector2 Input::mousePosition() {
-    const InputSystem* s = Current();
+    const InputSystem* s = FindEngineService<InputSystem>();
     return s ? s->pointerPosition() : Vector2{0, 0};
 }
 
 bool Input::GetKey(Key key) {
-    const InputSystem* s = Current();
+    const InputSystem* s = FindEngineService<InputSystem>();
     return s && s->key(key);
 }
 
 bool Input::GetKeyDown(Key key) {
-    const InputSystem* s = Current();
+    const InputSystem* s = FindEngineService<InputSystem>();
     return s && s->keyDown(key);
 }
 
 bool Input::GetKeyUp(Key key) {
-    const InputSystem* s = Current();
+    const InputSystem* s = FindEngineService<InputSystem>();
     return s && s->keyUp(key);
 }
 

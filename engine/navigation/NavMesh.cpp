@@ -120,8 +120,7 @@ NavMesh::~NavMesh() {
 }
 
 std::optional<NavMeshHit> NavMesh::SamplePosition(const Vector3& point, float maxDistance) {
-    Engine* e = Engine::TryGet();
-    NavMesh* mesh = e ? e->FindService<NavMesh>() : nullptr;
+    NavMesh* mesh = FindEngineService<NavMesh>();
     return mesh ? mesh->FindNearest(point, maxDistance) : std::nullopt;
 }
 

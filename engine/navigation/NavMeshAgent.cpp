@@ -22,12 +22,21 @@ constexpr float kSlideLimit = 1.f;
 constexpr float kArrived = 0.01f;
 constexpr float kTurnSpeedFloor = 0.05f;  // slower than this the agent keeps its heading
 
-NavMesh* FindMesh() {
-    Engine* e = Engine::TryGet();
-    return e ? e->FindService<NavMesh>() : nullptr;
-}
+NavMesh* FindMesh() { return FindEngineService<NavMesh>(); }
 
 Vector3 V(const float* p) { return {p[0], p[1], p[2]}; }
+
+// Length of the path through the corners the crowd sees ahead.
+float CornerDistance(const dtCrowdAgent& ag) {
+    float d = 0;
+    Vector3 from = V(ag.npos);
+    for (int i = 0; i < ag.ncorners; ++i) {
+        const Vector3 c = V(&ag.cornerVerts[3 * i]);
+        d += glm::distance(from, c);
+        from = c;
+    }
+    return d;
+}
 
 }  // namespace
 
@@ -188,13 +197,7 @@ float NavMeshAgent::remainingDistance() const {
     NavMesh& m = *FindMesh();
     const dtCrowdAgent* ag = m.crowd_->getAgent(slot_);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0;
-    float d = 0;
-    Vector3 from = V(ag->npos);
-    for (int i = 0; i < ag->ncorners; ++i) {
-        const Vector3 c = V(&ag->cornerVerts[3 * i]);
-        d += glm::distance(from, c);
-        from = c;
-    }
+    float d = CornerDistance(*ag);
     if (ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) return d < kArrived ? 0.f : d;
     // The corners seen so far do not reach the end: walk the whole corridor.
     static constexpr int kMax = 256;
@@ -271,13 +274,7 @@ void NavMeshAgent::BeforeCrowdStep(NavMesh& m) {
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) settled_ = false;
     if (!stopped_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
         (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
-        float d = 0;
-        Vector3 from = V(ag->npos);
-        for (int i = 0; i < ag->ncorners; ++i) {
-            const Vector3 c = V(&ag->cornerVerts[3 * i]);
-            d += glm::distance(from, c);
-            from = c;
-        }
+        const float d = CornerDistance(*ag);
         if (d <= kArrived) {
             // Crowd steering only creeps up on the end: step onto it.
             const float* end = &ag->cornerVerts[3 * (ag->ncorners - 1)];

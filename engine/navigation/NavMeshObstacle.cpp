@@ -6,15 +6,6 @@
 #include "engine/navigation/NavMeshBuilder.h"
 
 namespace engine {
-namespace {
-
-NavMesh* FindMesh() {
-    Engine* e = Engine::TryGet();
-    return e ? e->FindService<NavMesh>() : nullptr;
-}
-
-}  // namespace
-
 NavMeshObstacle::NavMeshObstacle() = default;
 
 NavMeshObstacle::NavMeshObstacle(const NavMeshObstacle& other)
@@ -25,7 +16,7 @@ NavMeshObstacle::NavMeshObstacle(const NavMeshObstacle& other)
       timeToStationary_(other.timeToStationary_) {}
 
 NavMeshObstacle::~NavMeshObstacle() {
-    if (NavMesh* m = FindMesh()) m->RemoveObstacle(*this);
+    if (NavMesh* m = FindEngineService<NavMesh>()) m->RemoveObstacle(*this);
 }
 
 void NavMeshObstacle::SetCenter(const Vector3& c) {
@@ -46,11 +37,11 @@ void NavMeshObstacle::SetSize(const Vector3& s) {
 void NavMeshObstacle::Awake() { Engine::Get().Service<NavMesh>().AddObstacle(*this); }
 
 void NavMeshObstacle::OnEnable() {
-    if (NavMesh* m = FindMesh()) m->ObstacleChanged();
+    if (NavMesh* m = FindEngineService<NavMesh>()) m->ObstacleChanged();
 }
 
 void NavMeshObstacle::OnDisable() {
-    if (NavMesh* m = FindMesh()) m->ObstacleChanged();
+    if (NavMesh* m = FindEngineService<NavMesh>()) m->ObstacleChanged();
 }
 
 }  // namespace engine

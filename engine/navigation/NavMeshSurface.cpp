@@ -13,11 +13,6 @@
 namespace engine {
 namespace {
 
-NavMesh* FindMesh() {
-    Engine* e = Engine::TryGet();
-    return e ? e->FindService<NavMesh>() : nullptr;
-}
-
 // Geometry the mesh stands on: solid, not carried by a dynamic body, not an agent's or an obstacle's own.
 bool IsGround(const Collider& c, std::uint32_t mask) {
     if (!c.enabled() || c.isTrigger() || !(mask & Layers::Mask(c.gameObject()->layer()))) return false;
@@ -77,7 +72,7 @@ void NavMeshSurface::OnEnable() {
 }
 
 void NavMeshSurface::OnDisable() {
-    if (NavMesh* m = FindMesh()) m->RemoveSurface(*this);
+    if (NavMesh* m = FindEngineService<NavMesh>()) m->RemoveSurface(*this);
 }
 
 void NavMeshSurface::BuildNavMesh() {

@@ -10,15 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-namespace {
-
-PhysicsWorld* FindWorld() {
-    Engine* e = Engine::TryGet();
-    return e ? e->FindService<PhysicsWorld>() : nullptr;
-}
-
-}  // namespace
-
 Collider::Collider() = default;
 
 Collider::Collider(const Collider& other)
@@ -27,19 +18,19 @@ Collider::Collider(const Collider& other)
 Collider::~Collider() { ReleaseFromWorld(); }
 
 void Collider::ReleaseFromWorld() {
-    if (PhysicsWorld* w = FindWorld()) w->Purge(*this);
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->Purge(*this);
 }
 
 void Collider::OnEnable() { Engine::Get().Service<PhysicsWorld>().Register(*this); }
 
 void Collider::OnDisable() {
-    if (PhysicsWorld* w = FindWorld()) w->Unregister(*this);
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->Unregister(*this);
 }
 
 void Collider::SetTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;
-    if (PhysicsWorld* w = FindWorld()) w->Changed(*this);
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->Changed(*this);
 }
 
 void Collider::SetCenter(const Vector3& center) {
@@ -54,7 +45,7 @@ void Collider::SetMaterial(const PhysicsMaterial& material) {
 }
 
 void Collider::ShapeChanged() {
-    if (PhysicsWorld* w = FindWorld()) w->Changed(*this);
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->Changed(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

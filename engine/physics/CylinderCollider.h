@@ -1,32 +1,18 @@
 #pragma once
 
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/AxialCollider.h"
 
 namespace engine {
 
 // A cylinder along one local axis.
-class CylinderCollider : public Collider {
+class CylinderCollider : public AxialCollider {
 public:
-    using Direction = CapsuleCollider::Direction;
-
-    CylinderCollider() = default;
+    CylinderCollider() : AxialCollider("CylinderCollider") {}
     CylinderCollider(const CylinderCollider& other) = default;
-
-    float radius() const { return radius_; }
-    void SetRadius(float radius);
-    float height() const { return height_; }
-    void SetHeight(float height);
-    Direction direction() const { return direction_; }
-    void SetDirection(Direction direction);
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
     void AppendLocalTriangles(std::vector<Vector3>& vertices, std::vector<std::uint32_t>& indices) const override;
-
-private:
-    float radius_ = 0.5f;
-    float height_ = 2.f;
-    Direction direction_ = Direction::Y;
 };
 
 }  // namespace engine

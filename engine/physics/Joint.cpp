@@ -7,15 +7,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-namespace {
-
-PhysicsWorld* FindWorld() {
-    Engine* e = Engine::TryGet();
-    return e ? e->FindService<PhysicsWorld>() : nullptr;
-}
-
-}  // namespace
-
 Joint::Joint() = default;
 
 Joint::Joint(const Joint& other)
@@ -26,13 +17,13 @@ Joint::Joint(const Joint& other)
       enableCollision_(other.enableCollision_) {}
 
 Joint::~Joint() {
-    if (PhysicsWorld* w = FindWorld()) w->Purge(*this);
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->Purge(*this);
 }
 
 void Joint::OnEnable() { Engine::Get().Service<PhysicsWorld>().Register(*this); }
 
 void Joint::OnDisable() {
-    if (PhysicsWorld* w = FindWorld()) w->Unregister(*this);
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->Unregister(*this);
 }
 
 Rigidbody* Joint::connectedBody() const { return connectedBody_.get(); }
@@ -61,7 +52,7 @@ void Joint::SetEnableCollision(bool on) {
 }
 
 void Joint::SettingsChanged() {
-    if (PhysicsWorld* w = FindWorld()) w->Changed(*this);
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->Changed(*this);
 }
 
 }  // namespace engine

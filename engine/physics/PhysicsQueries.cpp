@@ -87,6 +87,15 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     std::vector<Hit> hits;
 };
 
+RaycastHit RayHit(const RayCallback::Hit& h, const Vector3& origin, const Vector3& dir, float length) {
+    RaycastHit hit;
+    hit.distance = static_cast<float>(h.fraction) * length;
+    hit.point = origin + dir * hit.distance;
+    hit.normal = ToVec(h.normal);
+    hit.hitCollider = h.collider;
+    return hit;
+}
+
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     explicit SweepCallback(const Filter& f) : filter(f) {}
 
@@ -153,13 +162,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     RayCallback cb({layerMask, triggers}, from, to, false);
     native_->world.rayTest(from, to, cb);
     if (cb.hits.empty()) return std::nullopt;
-    const auto& h = cb.hits[0];
-    RaycastHit hit;
-    hit.distance = static_cast<float>(h.fraction) * length;
-    hit.point = origin + dir * hit.distance;
-    hit.normal = ToVec(h.normal);
-    hit.hitCollider = h.collider;
-    return hit;
+    return RayHit(cb.hits[0], origin, dir, length);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -175,14 +178,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     std::sort(cb.hits.begin(), cb.hits.end(), [](const RayCallback::Hit& a, const RayCallback::Hit& b) {
         return a.collider->creationOrder() < b.collider->creationOrder();
     });
-    for (const auto& h : cb.hits) {
-        RaycastHit hit;
-        hit.distance = static_cast<float>(h.fraction) * length;
-        hit.point = origin + dir * hit.distance;
-        hit.normal = ToVec(h.normal);
-        hit.hitCollider = h.collider;
-        out.push_back(hit);
-    }
+    for (const auto& h : cb.hits) out.push_back(RayHit(h, origin, dir, length));
     return out;
 }
 

@@ -18,11 +18,6 @@ namespace {
 
 constexpr float kMinMass = 1e-7f;
 
-PhysicsWorld* FindWorld() {
-    Engine* e = Engine::TryGet();
-    return e ? e->FindService<PhysicsWorld>() : nullptr;
-}
-
 // Bullet keeps (1 - d)^dt of the velocity each step; we divide it by (1 + drag * dt).
 float BulletDamping(float drag, float dt) {
     if (drag <= 0 || dt <= 0) return 0;
@@ -48,13 +43,13 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       interpolation_(other.interpolation_) {}
 
 Rigidbody::~Rigidbody() {
-    if (PhysicsWorld* w = FindWorld()) w->Purge(*this);
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->Purge(*this);
 }
 
 void Rigidbody::OnEnable() { Engine::Get().Service<PhysicsWorld>().Register(*this); }
 
 void Rigidbody::OnDisable() {
-    if (PhysicsWorld* w = FindWorld()) w->Unregister(*this);
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->Unregister(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -90,7 +85,7 @@ void Rigidbody::SetUseGravity(bool on) {
     if (!body_) return;
     if (on) {
         body_->setFlags(body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        if (PhysicsWorld* w = FindWorld()) body_->setGravity(ToBt(w->gravity()));
+        if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) body_->setGravity(ToBt(w->gravity()));
     } else {
         body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body_->setGravity(btVector3(0, 0, 0));
@@ -101,7 +96,7 @@ void Rigidbody::SetUseGravity(bool on) {
 void Rigidbody::SetKinematic(bool kinematic) {
     if (isKinematic_ == kinematic) return;
     isKinematic_ = kinematic;
-    if (PhysicsWorld* w = FindWorld()) w->SwitchMode(*this);
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->SwitchMode(*this);
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
@@ -163,7 +158,7 @@ Quaternion Rigidbody::rotation() const {
 void Rigidbody::SetPosition(const Vector3& p) {
     Transform& t = *transform();
     t.SetPosition(p);
-    if (PhysicsWorld* w = FindWorld(); w && body_ && inWorld_) {
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>(); w && body_ && inWorld_) {
         w->SetBodyPose(*this, p, t.rotation());
         // A kinematic body placed directly does not sweep through what lies between.
         if (isKinematic_) body_->setInterpolationWorldTransform(body_->getWorldTransform());
@@ -177,7 +172,7 @@ void Rigidbody::SetPosition(const Vector3& p) {
 void Rigidbody::SetRotation(const Quaternion& q) {
     Transform& t = *transform();
     t.SetRotation(q);
-    if (PhysicsWorld* w = FindWorld(); w && body_ && inWorld_) {
+    if (PhysicsWorld* w = FindEngineService<PhysicsWorld>(); w && body_ && inWorld_) {
         w->SetBodyPose(*this, t.position(), t.rotation());
         if (isKinematic_) body_->setInterpolationWorldTransform(body_->getWorldTransform());
         writtenLocalPosition_ = t.localPosition();
