@@ -1,5 +1,6 @@
 #include "game/minigames/game05_tugofwar/Game5Control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/GameMaster.h"

@@ -54,7 +54,7 @@ constexpr Color kMarker = Color::Hex(0xF2364B);
 constexpr float kPlatformWidth = 7.f;
 constexpr float kPlatformDepth = 16.f;
 constexpr float kPillarHeight = 40.f;
-constexpr float kRopeBack = 9.5f;
+constexpr float kRopeHalfLength = 9.5f;
 constexpr float kRopeRadius = 0.045f;
 constexpr float kMemberSide = 0.17f;
 // Where the camera sits from the rope, and where it looks.
@@ -94,7 +94,7 @@ void BuildPlatform(const std::string& name, float side, Color deck) {
 
 GameObject* BuildRopeModel(Transform* rope) {
     auto* whole = GameObject::Create("MainRope", rope);
-    auto* line = Solid("Line", engine::Primitives::Cylinder(kRopeRadius, 2.f * kRopeBack, 10), whole->transform(),
+    auto* line = Solid("Line", engine::Primitives::Cylinder(kRopeRadius, 2.f * kRopeHalfLength, 10), whole->transform(),
                        {0, 0, 0}, kRope);
     line->transform()->SetLocalEulerAngles({90, 0, 0});
     Solid("Marker", engine::Primitives::Cube(), whole->transform(), {0, -0.12f, 0}, kMarker, {0.08f, 0.3f, 0.16f});
@@ -106,7 +106,7 @@ GameObject* BuildRopeModel(Transform* rope) {
 GameObject* BuildBrokenRope(Transform* rope) {
     auto* broken = GameObject::Create("BreakRope", rope);
     constexpr float kGap = 0.6f;
-    const float length = kRopeBack - kGap;
+    const float length = kRopeHalfLength - kGap;
     for (float side : {-1.f, 1.f}) {
         auto* piece = Solid(side < 0 ? "PlayerHalf" : "EnemyHalf", engine::Primitives::Cylinder(kRopeRadius, length, 8),
                             broken->transform(), {side * 0.08f, kRopeRadius - T::kRopeHeight, side * (kGap + length * 0.5f)},
