@@ -76,7 +76,7 @@ engine::GameObject* Warning(engine::RectTransform* root) {
     frame->raycastTarget = false;
     frame->rectTransform()->Stretch();
     frame->gameObject()->AddComponent<AnimRedWarning>()->_img = frame;
-    auto* call = ShellUi::Node("Call", warning, ShellUi::kBottom, {0, 600}, {640, 120});
+    auto* call = ShellUi::Node("Call", warning, ShellUi::kTop, {0, -330}, {640, 120});
     ShellUi::Box("Back", call, ShellUi::kCenter, {0, 0}, {640, 120}, kRed)->raycastTarget = false;
     ShellUi::Label("Text", call, "TAP FASTER!", 76, ShellUi::kWhite, ShellUi::kCenter, {0, 2}, {620, 110});
     warning->gameObject()->SetActive(false);

@@ -97,8 +97,9 @@ GameObject* BuildRopeModel(Transform* rope) {
     auto* line = Solid("Line", engine::Primitives::Cylinder(kRopeRadius, 2.f * kRopeHalfLength, 10), whole->transform(),
                        {0, 0, 0}, kRope);
     line->transform()->SetLocalEulerAngles({90, 0, 0});
-    Solid("Marker", engine::Primitives::Cube(), whole->transform(), {0, -0.12f, 0}, kMarker, {0.08f, 0.3f, 0.16f});
-    Solid("Knot", engine::Primitives::Sphere(0.09f), whole->transform(), {0, 0, 0}, kMarker);
+    // The flag in the middle shows who is winning: it must be pulled over a team's white line.
+    Solid("Marker", engine::Primitives::Cube(), whole->transform(), {0, -0.34f, 0}, kMarker, {0.06f, 0.62f, 0.36f});
+    Solid("Knot", engine::Primitives::Sphere(0.13f), whole->transform(), {0, 0, 0}, kMarker);
     return whole;
 }
 
