@@ -32,10 +32,6 @@ void UIButtonRevive::Start() {
         engine::Log::Error("UIButtonRevive: no accept button is set; the offer can only be declined");
 }
 
-void UIButtonRevive::OnDestroy() {
-    Singleton::OnDestroy();
-}
-
 void UIButtonRevive::Show() {
     ++_session;
     _state = State::Counting;

@@ -42,7 +42,6 @@ public:
     engine::RoutineHandle crCountDown;
 
     void Start() override;
-    void OnDestroy() override;
 
     void Show();
     void Hide();
