@@ -19,6 +19,8 @@
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
 #include "game/core/Tag.h"
+#include "game/core/UIRoundLevel.h"
+#include "game/core/panels/UIScale.h"
 #include "game/core/scenes/CoreScenes.h"
 #include "game/minigames/game05_tugofwar/BoosterMorePower.h"
 #include "game/minigames/game05_tugofwar/CameraControl.h"
@@ -32,7 +34,10 @@
 #include "game/shell/panels/PanelSettingBuilder.h"
 #include "game/shell/panels/PanelStartBuilder.h"
 #include "game/shell/revive/ReviveOfferBuilder.h"
+#include "game/shell/shop/PanelShop.h"
+#include "game/shell/shop/PanelShopBuilder.h"
 #include "game/shell/sound/SoundManagerByString.h"
+#include "game/shell/ui/ShellUi.h"
 
 namespace Game5 {
 
@@ -216,6 +221,18 @@ void BuildLight() {
     light->intensity = 0.75f;
 }
 
+// The round and level being played, under the title of the start panel.
+void BuildRoundLevel(PanelStart* panel) {
+    auto* round = ShellUi::Node("RoundLevel", panel, ShellUi::kTop, {0, -585}, {500, 84});
+    ShellUi::Box("Back", round, ShellUi::kCenter, {0, 0}, {500, 84}, ShellUi::kInk.WithAlpha(0.72f))->raycastTarget =
+        false;
+    auto* label = ShellUi::Label("Text", round, "", 48, ShellUi::kWhite, ShellUi::kCenter, {0, 2}, {480, 76});
+    label->gameObject()->AddComponent<UIRoundLevel>()->_tmp = label;
+    auto* pop = round->gameObject()->AddComponent<UIScale>();
+    pop->m_duration = 0.3f;
+    panel->m_elementAnims.emplace_back(pop);
+}
+
 }  // namespace
 
 void BuildTugOfWarScene(engine::Scene& scene) {
@@ -247,7 +264,9 @@ void BuildTugOfWarScene(engine::Scene& scene) {
     auto* canvas = engine::Canvas::Create("Canvas");
     const PanelInGameParts hud = BuildPanelInGame(canvas, T::kBandMin, T::kBandMax);
     const PanelSettingParts setting = BuildPanelSetting();
-    const PanelStartParts start = BuildPanelStart(canvas, "TUG OF WAR", "TAP FAST, PULL HARD", nullptr, setting.panel);
+    const PanelShopParts shop = BuildPanelShop();
+    const PanelStartParts start = BuildPanelStart(canvas, "TUG OF WAR", "TAP FAST, PULL HARD", shop.panel, setting.panel);
+    BuildRoundLevel(start.panel);
     UIButtonBooster* offer = AddBoosterOffer(BuildBoosterHolder(start.boosterSlot), nullptr, "MORE POWER", kBoltSprite);
     offer->booster = offer->gameObject()->AddComponent<BoosterMorePower>();
     control->PanelStart = start.panel;
