@@ -4,6 +4,8 @@
 
 #include "engine/math/VectorMath.h"
 #include "game/minigames/game01_redgreenlight/FieldLayout.h"
+#include "game/shell/characters/Character.h"
+#include "game/shell/shop/PanelShop.h"
 #include "tests/game/game01_redgreenlight/RedGreenLightFixture.h"
 
 namespace {
@@ -73,6 +75,17 @@ TEST_F(RedGreenLightContestantsTest, ThePlayerStandsWhereItIsWhileTheCrowdRunsPa
     int ahead = 0;
     for (const AIPlayer* bot : Bots()) ahead += bot->transform()->position().z > start.z + 5.f;
     EXPECT_GT(ahead, 5);
+}
+
+TEST_F(RedGreenLightContestantsTest, ClosingTheShopDressesThePlayerInTheEquippedSkin) {
+    Boot();
+    Plinkar::CharacterSkin* skin = Player()->character->Skin().get();
+    EXPECT_EQ(static_cast<int>(skin->skinType), Data().skinEquippedIndex);
+    Data().skinEquippedIndex = 7;
+    PanelShop::OnShowHide.Raise(true);
+    EXPECT_NE(static_cast<int>(skin->skinType), 7);
+    PanelShop::OnShowHide.Raise(false);
+    EXPECT_EQ(static_cast<int>(skin->skinType), 7);
 }
 
 TEST_F(RedGreenLightContestantsTest, BotsThatSurviveARedLightRunOnAtThreeToFour) {

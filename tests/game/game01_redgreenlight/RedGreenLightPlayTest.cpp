@@ -2,6 +2,9 @@
 
 #include "game/minigames/game01_redgreenlight/BoosterSpeed.h"
 #include "game/minigames/game01_redgreenlight/BoosterSpeedIngame.h"
+#include "game/shell/boosters/UIButtonBooster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/game/game01_redgreenlight/RedGreenLightFixture.h"
 
 namespace {
@@ -170,6 +173,11 @@ TEST_F(RedGreenLightPlayTest, TheSecondPlayInARunStartsToo) {
 TEST_F(RedGreenLightPlayTest, SpeedBoostersBeforeAndDuringPlayMultiply) {
     Boot();
     const float base = Player()->moveSpeed;
+    // The offer lies over the intro's tap area: pressing it does not start the play.
+    engine::Canvas::ForceUpdateCanvases();
+    Tap(engine::Object::FindObjectOfType<UIButtonBooster>()->button->gameObject()->GetComponent<engine::RectTransform>()->screenPosition());
+    StepSeconds(2);
+    EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::Lobby);
     engine::Object::FindObjectOfType<Game1::BoosterSpeed>(true)->Active();
     TapToPlay();
     EXPECT_FALSE(Master()->TypeStateGame() != TypeStateGame::Playing);
