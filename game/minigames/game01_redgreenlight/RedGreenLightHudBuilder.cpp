@@ -91,7 +91,8 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
     auto* intro = panel->gameObject()->AddComponent<PanelBegin>();
     hud.intro = intro;
 
-    // The whole screen is the tap area; the offers above it take their own taps.
+    // The whole screen is the tap area; the shop and the booster offer on it take their own taps, and
+    // all of it goes away with the tap.
     auto* tap = ShellUi::FullScreen("goTap", panel);
     tap->gameObject()->AddComponent<engine::Image>()->color = Color::Clear();
     hud.tapToPlay = tap->gameObject()->AddComponent<engine::Button>();
@@ -109,7 +110,8 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
 
-    auto* title = ShellUi::Node("Title", panel, ShellUi::kTop, {0, -770}, {960, 380});
+    // The rules go with the prompt.
+    auto* title = ShellUi::Node("Title", tap, ShellUi::kTop, {0, -770}, {960, 380});
     ShellUi::Box("Back", title, ShellUi::kCenter, {0, 0}, {920, 360}, ShellUi::kInk.WithAlpha(0.72f))->raycastTarget =
         false;
     ShellUi::Label("Red", title, "RED LIGHT", 116, kRed, ShellUi::kCenter, {0, 92}, {880, 130});
@@ -126,7 +128,7 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
 
     // The shop, to change the player's skin before the run.
     PanelShopParts shop = BuildPanelShop();
-    auto* shopHolder = ShellUi::Node("Shop", panel, ShellUi::kTopRight, {-120, -330}, {200, 250});
+    auto* shopHolder = ShellUi::Node("Shop", tap, ShellUi::kTopRight, {-120, -330}, {200, 250});
     engine::Button* shopButton =
         ShellUi::IconButton("BtnShop", shopHolder, ShellUi::kShirt, ShellUi::kTeal, ShellUi::kTop, {0, -85}, 170);
     ShellUi::Box("ShopTag", shopHolder, ShellUi::kBottom, {0, 36}, {180, 68}, ShellUi::kInk)->raycastTarget = false;
@@ -137,7 +139,7 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
         if (auto* s = shopPanel.get()) s->ActiveMe();
     });
 
-    auto* slot = ShellUi::Node("BoosterSlot", panel, ShellUi::kBottom, {0, 540}, {900, 260});
+    auto* slot = ShellUi::Node("BoosterSlot", tap, ShellUi::kBottom, {0, 540}, {900, 260});
     UIHolderBooster* holder = BuildBoosterHolder(slot);
     auto* booster = engine::GameObject::Create("BoosterSpeed", panel->transform())->AddComponent<BoosterSpeed>();
     AddBoosterOffer(holder, booster, "SPEED +15%", "Arrow");

@@ -102,7 +102,7 @@ void BuildMeadowMap(engine::Scene&) {
 // Snow and pines under a pink evening sky.
 void BuildWinterMap(engine::Scene&) {
     Sky(Color::Hex(0xF4C2A8), Color(0.62f, 0.58f, 0.62f, 1), 55.f, 140.f);
-    engine::Transform* root = Ground("Winter", Color::Hex(0xEEF3F8), Color::Hex(0xFFFFFF));
+    engine::Transform* root = Ground("Winter", Color::Hex(0xF4F8FB), Color::Hex(0xD9E4EE));
     auto mound = Primitives::Sphere(0.5f, 16, 10);
     const float x = Layout::kHalfWidth + 2.f;
     for (float side : {-1.f, 1.f}) {

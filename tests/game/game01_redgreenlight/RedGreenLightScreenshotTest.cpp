@@ -35,9 +35,10 @@ TEST_F(RedGreenLightScreenshotTest, IntroPlayOnGreenAndRedAndTheEnd) {
     StepSeconds(0.5);
     Shot("game01_intro");
 
-    TapToPlay();
+    Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
     StepSeconds(0.6);
-    Shot("game01_blend");
+    Shot("game01_intro_blend");  // half way to the play camera, the doll turning away
+    ASSERT_TRUE(StepUntil([] { return Player()->IsGameRun; }, 120));
     ASSERT_TRUE(Run([] { return Green(); }, [] { return Doll()->animcor; }, 10));
     Shot("game01_play_green_end");
     ASSERT_TRUE(StepUntil([] { return Doll()->isStartCountDie; }, 60));
@@ -62,6 +63,19 @@ TEST_F(RedGreenLightScreenshotTest, ShotOnRedAndTheReviveOffer) {
     ASSERT_TRUE(StepUntil([] { return Offer()->IsCounting(); }, 300));
     StepSeconds(0.6);
     Shot("game01_end_revive_offer");
+}
+
+// The other two maps, seen as play begins on each.
+TEST_F(RedGreenLightScreenshotTest, TheOtherMaps) {
+    for (int map : {1, 2}) {
+        engine::Prefs::SetInt(Game1Keys::kCountPlay, map);
+        engine::Prefs::SetInt(Game1Keys::kWinGame1, map == 2 ? 1 : 0);
+        Boot();
+        ASSERT_EQ(LoadedMap(), map);
+        TapToPlay();
+        StepSeconds(1.5);
+        Shot(std::string("game01_map_") + (map == 1 ? "meadow" : "winter"));
+    }
 }
 
 }  // namespace
