@@ -11,7 +11,7 @@ AppEvents& AppEvents::Get() { return engine::Engine::Get().Service<AppEvents>();
 
 bool AppEvents::IsInitialized() const { return initialised_ || Scenario::Current().appEvents.alreadyInitialised; }
 
-void AppEvents::Init(std::function<void()> onInit, std::function<void(bool)> onHideUnity, const engine::Object* owner) {
+void AppEvents::Init(std::function<void()> onInit, std::function<void(bool)> onGameCovered, const engine::Object* owner) {
     Journal::Record("app_events", "Init");
     if (initCalled_) return;
     initCalled_ = true;
@@ -22,13 +22,13 @@ void AppEvents::Init(std::function<void()> onInit, std::function<void(bool)> onH
         if (onInit) onInit();
     }, owner);
     for (const auto& cover : script.covers) {
-        Dispatcher::Get().Post(script.initLatency + cover.at, [onHideUnity] {
-            Journal::Record("app_events", "HideUnity", {{"isGameShown", false}});
-            if (onHideUnity) onHideUnity(false);
+        Dispatcher::Get().Post(script.initLatency + cover.at, [onGameCovered] {
+            Journal::Record("app_events", "GameCovered", {{"isGameShown", false}});
+            if (onGameCovered) onGameCovered(false);
         }, owner);
-        Dispatcher::Get().Post(script.initLatency + cover.at + cover.seconds, [onHideUnity] {
-            Journal::Record("app_events", "HideUnity", {{"isGameShown", true}});
-            if (onHideUnity) onHideUnity(true);
+        Dispatcher::Get().Post(script.initLatency + cover.at + cover.seconds, [onGameCovered] {
+            Journal::Record("app_events", "GameCovered", {{"isGameShown", true}});
+            if (onGameCovered) onGameCovered(true);
         }, owner);
     }
 }

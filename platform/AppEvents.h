@@ -12,8 +12,8 @@ public:
     static AppEvents& Get();
 
     bool IsInitialized() const;
-    // onHideUnity(isGameShown) is called false when the SDK's screen covers the game, true when it leaves.
-    void Init(std::function<void()> onInit, std::function<void(bool isGameShown)> onHideUnity,
+    // onGameCovered(isGameShown) is called false when the SDK's screen covers the game, true when it leaves.
+    void Init(std::function<void()> onInit, std::function<void(bool isGameShown)> onGameCovered,
               const engine::Object* owner = nullptr);
     void ActivateApp();
 

@@ -8,7 +8,7 @@ void FacebookManager::Awake() {
         sdk.ActivateApp();
         return;
     }
-    sdk.Init([this] { InitCallback(); }, [this](bool shown) { OnHideUnity(shown); }, this);
+    sdk.Init([this] { InitCallback(); }, [this](bool shown) { OnGameCovered(shown); }, this);
 }
 
 void FacebookManager::InitCallback() {
@@ -19,4 +19,4 @@ void FacebookManager::InitCallback() {
         engine::Log::Info("Failed to Initialize the Facebook SDK");
 }
 
-void FacebookManager::OnHideUnity(bool isGameShown) { engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
+void FacebookManager::OnGameCovered(bool isGameShown) { engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }

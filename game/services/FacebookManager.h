@@ -9,5 +9,5 @@ public:
 
     void InitCallback();
     // The SDK's screen covers the game (false) or leaves it (true): game time stands still meanwhile.
-    void OnHideUnity(bool isGameShown);
+    void OnGameCovered(bool isGameShown);
 };

@@ -71,9 +71,9 @@ TEST_F(AttributionTest, MediaSourcesAreComparedWholeAndExactly) {
                           Case{std::nullopt, R"(["organic"])", false, "organic"},
                           Case{"GoogleAdwords_Int", R"(["googleadwords_int"])", true, "GoogleAdwords_Int"},
                           Case{"googleadwords", R"(["googleadwords_int"])", true, "googleadwords"},
-                          Case{"unityads_int", "", true, "unityads_int"},
-                          Case{"unityads_int", "not json", true, "unityads_int"},
-                          Case{"unityads_int", R"(["unityads_int", 3])", true, "unityads_int"}}) {
+                          Case{"videonetwork_int", "", true, "videonetwork_int"},
+                          Case{"videonetwork_int", "not json", true, "videonetwork_int"},
+                          Case{"videonetwork_int", R"(["videonetwork_int", 3])", true, "videonetwork_int"}}) {
         Restart();
         engine::SaveStore::Current().DeleteAll();
         scenario().attribution.mediaSource = c.source;
