@@ -12,8 +12,9 @@ void RegisterScenes() {
     RegisterCoreScenes();
     // The shell fills the result scene and answers the core's call for the revive offer.
     RegisterResultScene();
+    // Each mini-game registers its level scene and the scenes it loads beside it.
     Game1::RegisterScenes();
-    engine::SceneTable::Register(Game5::kSceneIndex, Game5::kSceneName, Game5::BuildTugOfWarScene);
+    Game5::RegisterScenes();
     ReviveOfferHook::Install();
 }
 

@@ -3,12 +3,12 @@
 #include "engine/math/QuaternionMath.h"
 #include "engine/math/Random.h"
 #include "game/core/Tag.h"
-#include "game/minigames/game01_redgreenlight/Game1Sounds.h"
 #include "game/minigames/game01_redgreenlight/PlayerController.h"
 #include "game/minigames/game01_redgreenlight/UiManager.h"
 #include "game/minigames/game01_redgreenlight/enemCtr.h"
 #include "game/shell/characters/Character.h"
 #include "game/shell/components/BloodPS.h"
+#include "game/shell/sound/Sfx.h"
 
 namespace {
 
@@ -76,10 +76,10 @@ engine::Routine AIPlayer::IE_StayOrDie() {
     if (!die || _isShot) co_return;
     _isShot = true;
     if (auto* box = boxCollider.get()) box->SetTrigger(true);
-    Game1Sounds::PlayOneOfTwo("fire");
+    Sfx::NamedOneOfTwo("fire");
     co_await engine::Wait::Seconds(0.1);
 
-    Game1Sounds::PlayOneOfTwo("hit");
+    Sfx::NamedOneOfTwo("hit");
     if (auto* fx = _fxBlood.get()) fx->Play();
     if (const UiManager* ui = uiManager.get()) ui->SpawnBlood(transform(), {0, PlayerController::kBloodHeight, 0});
     const float r = engine::Random::Range(-1.f, 1.f);

@@ -1,7 +1,7 @@
 #include "game/minigames/game01_redgreenlight/DollBuilder.h"
 
 #include "engine/mesh/Primitives.h"
-#include "game/minigames/game01_redgreenlight/FieldProps.h"
+#include "game/core/scenes/SceneProps.h"
 
 namespace Game1 {
 
@@ -11,7 +11,7 @@ using engine::Color;
 using engine::Primitives;
 using engine::Vector2;
 using engine::Vector3;
-using FieldProps::Prop;
+using SceneProps::Prop;
 
 constexpr Color kSkin = Color::Hex(0xF6D2B4);
 constexpr Color kCheek = Color::Hex(0xF29A9A);

@@ -1,50 +1,11 @@
 #include "game/minigames/game01_redgreenlight/FieldProps.h"
 
-#include <map>
-#include <tuple>
-
-#include "engine/mesh/MeshFilter.h"
-#include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
+#include "game/core/scenes/SceneProps.h"
 
 namespace Game1::FieldProps {
 
-namespace {
-
-// The engine's shared paints.
-struct Palette {
-    std::map<std::tuple<float, float, float, float, bool>, engine::MaterialPtr> materials;
-};
-
-}  // namespace
-
-engine::MaterialPtr Paint(engine::Color color, bool unlit) {
-    auto& materials = engine::Engine::Get().Service<Palette>().materials;
-    auto& material = materials[{color.r, color.g, color.b, color.a, unlit}];
-    if (!material) {
-        material = engine::Material::Create("Paint", color);
-        material->unlit = unlit;
-        if (color.a < 1.f) material->surface = engine::SurfaceType::Transparent;
-    }
-    return material;
-}
-
-engine::GameObject* Prop(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
-                         const engine::MaterialPtr& material, engine::Vector3 position, engine::Vector3 euler,
-                         engine::Vector3 scale) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(position);
-    go->transform()->SetLocalEulerAngles(euler);
-    go->transform()->SetLocalScale(scale);
-    go->AddComponent<engine::MeshFilter>(std::move(mesh));
-    go->AddComponent<engine::MeshRenderer>(material);
-    return go;
-}
-
-engine::GameObject* Prop(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
-                         engine::Color color, engine::Vector3 position, engine::Vector3 euler, engine::Vector3 scale) {
-    return Prop(name, parent, std::move(mesh), Paint(color), position, euler, scale);
-}
+using SceneProps::Prop;
 
 engine::GameObject* Tree(const std::string& name, engine::Transform* parent, engine::Vector3 position, float height,
                          engine::Color leaves) {

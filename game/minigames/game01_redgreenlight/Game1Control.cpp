@@ -5,15 +5,12 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/minigames/game01_redgreenlight/Game1Keys.h"
 #include "game/minigames/game01_redgreenlight/UiManager.h"
+#include "game/shell/sound/Sfx.h"
 #include "game/shell/sound/SoundManagerByString.h"
 
 namespace Game1 {
 
 namespace {
-
-void PlayFx(MyLib::CategorySound sound) {
-    if (auto* sounds = MyLib::SoundManager::I()) sounds->PlaySoundFX(sound);
-}
 
 void LoadResult() {
     if (GameMaster* master = GameMaster::I()) master->LoadResult();
@@ -40,13 +37,13 @@ void Game1Control::OnActive() {
 }
 
 void Game1Control::OnGameWin() {
-    PlayFx(MyLib::CategorySound::Fx_Win);
+    Sfx::Fx(MyLib::CategorySound::Fx_Win);
     engine::Prefs::SetInt(Game1Keys::kWinGame1, 1);
     LoadResult();
 }
 
 void Game1Control::OnGameOver() {
-    PlayFx(MyLib::CategorySound::Fx_Lose);
+    Sfx::Fx(MyLib::CategorySound::Fx_Lose);
     LoadResult();
 }
 

@@ -1,22 +1,10 @@
 #include "game/minigames/game01_redgreenlight/PanelBegin.h"
 
 #include "game/core/GameMaster.h"
+#include "game/core/utils/SetShown.h"
 #include "game/minigames/game01_redgreenlight/enemCtr.h"
 
 namespace Game1 {
-
-namespace {
-
-template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-    if (auto* c = component.get()) c->gameObject()->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* go = object.get()) go->SetActive(shown);
-}
-
-}  // namespace
 
 void PanelBegin::MoveToPlay() {
     SetShown(camBegin, false);

@@ -6,12 +6,12 @@
 #include "game/core/GameMaster.h"
 #include "game/core/ServiceHooks.h"
 #include "game/core/Tag.h"
-#include "game/minigames/game01_redgreenlight/Game1Sounds.h"
 #include "game/minigames/game01_redgreenlight/UiManager.h"
 #include "game/minigames/game01_redgreenlight/enemCtr.h"
 #include "game/shell/characters/Character.h"
 #include "game/shell/components/BloodPS.h"
 #include "game/shell/shop/PanelShop.h"
+#include "game/shell/sound/Sfx.h"
 
 namespace {
 
@@ -95,10 +95,10 @@ engine::Routine PlayerController::IE_Die() {
     co_await engine::Wait::Seconds(kMarkedSeconds);
     isDie = true;
     if (auto* box = boxCollider.get()) box->SetTrigger(true);
-    Game1Sounds::PlayOneOfTwo("fire");
+    Sfx::NamedOneOfTwo("fire");
     co_await engine::Wait::Seconds(kShotToFallSeconds);
 
-    Game1Sounds::Play("hit2");
+    Sfx::Named("hit2");
     if (auto* fx = _fxBlood.get()) fx->Play();
     if (const UiManager* ui = _uiManager.get()) ui->SpawnBlood(transform(), {0, kBloodHeight, 0});
     if (auto* doll = _enemCtr.get()) doll->StopGame();
@@ -129,7 +129,7 @@ engine::Routine PlayerController::IE_Win() {
     if (const UiManager* ui = _uiManager.get())
         if (auto* fx = ui->wineffet.get()) fx->SetActive(true);
     if (auto* movement = MovementOf(character)) movement->RandomWinAnim();
-    Game1Sounds::Play("win");
+    Sfx::Named("win");
     if (auto* doll = _enemCtr.get()) doll->StopGame();
     if (auto* cam = _camWin.get()) cam->gameObject()->SetActive(true);
     co_await engine::Wait::Seconds(kWinSeconds);

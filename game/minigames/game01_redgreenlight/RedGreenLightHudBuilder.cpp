@@ -6,7 +6,6 @@
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/UIRoundLevel.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/minigames/game01_redgreenlight/BoosterSpeed.h"
 #include "game/minigames/game01_redgreenlight/BoosterSpeedIngame.h"
@@ -19,6 +18,8 @@
 #include "game/shell/revive/ReviveOfferBuilder.h"
 #include "game/shell/shop/PanelShop.h"
 #include "game/shell/shop/PanelShopBuilder.h"
+#include "game/shell/sound/Sfx.h"
+#include "game/shell/ui/MiniGameUi.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace Game1 {
@@ -120,10 +121,8 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
                    {880, 70});
 
     // The round and level being played, where the round bar sits in the other level scenes.
-    auto* round = ShellUi::Node("goRoundBar", panel, ShellUi::kTop, {0, -150}, {640, 120});
-    ShellUi::Box("Back", round, ShellUi::kCenter, {0, 0}, {640, 120}, ShellUi::kPink)->raycastTarget = false;
-    auto* roundText = ShellUi::Label("Text", round, "", 64, Color::White(), ShellUi::kCenter, {0, 2}, {600, 110});
-    roundText->gameObject()->AddComponent<UIRoundLevel>()->_tmp = roundText;
+    auto* round =
+        MiniGameUi::RoundLevel("goRoundBar", panel, ShellUi::kTop, {0, -150}, {640, 120}, ShellUi::kPink, 64);
     intro->goRoundBar = round->gameObject();
 
     // The shop, to change the player's skin before the run.
@@ -135,7 +134,7 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
     ShellUi::Label("ShopText", shopHolder, "SHOP", 46, Color::White(), ShellUi::kBottom, {0, 38}, {180, 68});
     engine::Ref<PanelShop> shopPanel(shop.panel);
     shopButton->onClick.Add(intro, [shopPanel] {
-        if (auto* sounds = MyLib::SoundManager::I()) sounds->PlaySoundFX(MyLib::CategorySound::Fx_Click);
+        Sfx::Fx(MyLib::CategorySound::Fx_Click);
         if (auto* s = shopPanel.get()) s->ActiveMe();
     });
 
@@ -148,12 +147,9 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
 void BuildPlay(RedGreenLightHud& hud, engine::RectTransform* panel) {
     UiManager* ui = hud.ui;
     // The seconds left at the top left, the light at the top right: the doll stays in view between them.
-    auto* timer = ShellUi::Node("Timer", panel, ShellUi::kTopLeft, {175, -120}, {270, 120});
-    ShellUi::Box("Back", timer, ShellUi::kCenter, {0, 0}, {270, 120}, ShellUi::kInk.WithAlpha(0.82f))->raycastTarget =
-        false;
-    ShellUi::Box("Dial", timer, ShellUi::kCenter, {-78, 0}, {74, 74}, Color::White(), "Ring")->raycastTarget = false;
-    ShellUi::Box("Hand", timer, ShellUi::kCenter, {-78, 12}, {8, 30}, Color::White(), "White")->raycastTarget = false;
-    ui->timershow = ShellUi::Label("timershow", timer, "50", 88, Color::White(), ShellUi::kCenter, {38, 4}, {160, 110});
+    ui->timershow =
+        MiniGameUi::Clock("Timer", panel, ShellUi::kTopLeft, {175, -120}, {270, 120}, 74,
+                          {Color::White(), "Ring", Color::White(), "White"}, "timershow", "50", 88);
 
     ui->green = LightIndicator("green", panel, "GREEN LIGHT", kGreen);
     ui->red = LightIndicator("red", panel, "RED LIGHT", kRed);

@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
+#include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game01_redgreenlight/FieldLayout.h"
 #include "game/minigames/game01_redgreenlight/FieldProps.h"
 #include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
@@ -17,7 +18,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Primitives;
 using engine::Vector3;
-using FieldProps::Prop;
+using SceneProps::Prop;
 namespace Layout = FieldLayout;
 
 constexpr float kFieldLength = Layout::kGroundEndZ - Layout::kGroundStartZ;

@@ -6,13 +6,13 @@
 #include "engine/character/Humanoid.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/math/Random.h"
-#include "engine/mesh/Light.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
 #include "engine/particles/ParticlePresets.h"
 #include "engine/physics/PhysicsModule.h"
 #include "game/core/Tag.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game01_redgreenlight/AIPlayer.h"
 #include "game/minigames/game01_redgreenlight/BotManager.h"
 #include "game/minigames/game01_redgreenlight/DollBuilder.h"
@@ -124,8 +124,8 @@ PlayerController* BuildPlayer(engine::Transform* area) {
     player->bloodPS = pool->gameObject()->AddComponent<BloodPS>();
     player->bloodPS->ps = pool;
     // Which one is you, at a glance.
-    FieldProps::Prop("YouRing", go->transform(), engine::Primitives::Ring(0.55f, 0.8f, 40), FieldProps::Paint(Color::Hex(0x22E07A), true),
-                     {0, 0.03f, 0});
+    SceneProps::Prop("YouRing", go->transform(), engine::Primitives::Ring(0.55f, 0.8f, 40),
+                     SceneProps::Paint(Color::Hex(0x22E07A), true), {0, 0.03f, 0});
     return player;
 }
 
@@ -182,7 +182,7 @@ enemCtr* BuildDollAndGuards(engine::Scene& scene) {
 }
 
 void BuildLines(engine::Transform* area) {
-    using FieldProps::Prop;
+    using SceneProps::Prop;
     const float width = 2 * Layout::kHalfWidth;
     auto slab = engine::Primitives::Cube();
     Prop("StartLine", area, slab, Color::White(), {0, 0.02f, Layout::kStartLineZ}, {0, 0, 0}, {width, 0.04f, 0.35f});
@@ -234,9 +234,7 @@ void BuildRedGreenLightScene(engine::Scene& scene) {
     engine::Layers::SetName(Layout::kContestantLayer, Layout::kContestantLayerName);
     engine::Physics::IgnoreLayerCollision(Layout::kContestantLayer, Layout::kContestantLayer);
 
-    GameObject* sun = GameObject::Create("Sun", scene);
-    sun->transform()->SetEulerAngles({52, -32, 0});
-    sun->AddComponent<engine::Light>()->intensity = 0.7f;
+    SceneProps::Sun(scene, {52, -32, 0}, 0.7f);
 
     enemCtr* boss = BuildDollAndGuards(scene);
     GameObject* area = GameObject::Create("PlayArea", scene);

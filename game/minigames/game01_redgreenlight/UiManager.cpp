@@ -6,6 +6,7 @@
 
 #include "game/core/ServiceHooks.h"
 #include "game/minigames/game01_redgreenlight/PlayerController.h"
+#include "game/shell/sound/Sfx.h"
 #include "game/shell/sound/SoundManagerByString.h"
 
 void UiManager::Awake() {
@@ -14,7 +15,7 @@ void UiManager::Awake() {
 }
 
 void UiManager::Start() {
-    if (auto* sounds = SoundManagerByString::I()) sounds->Play("start");
+    Sfx::Named("start");
     ServiceHooks::Revive().OnRevive().Add(this, &UiManager::OnRevive);
     ShowTime();
 }
@@ -25,7 +26,7 @@ void UiManager::OnDestroy() {
 }
 
 void UiManager::btnstart() {
-    if (auto* sounds = SoundManagerByString::I()) sounds->stop("start");
+    Sfx::StopNamed("start");
     if (auto* player = _playerController.get()) player->IsGameRun = true;
     if (auto* panel = startpanel.get()) panel->SetActive(false);
     if (auto* panel = gameplaypanel.get()) panel->SetActive(true);

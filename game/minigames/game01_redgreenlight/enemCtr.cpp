@@ -5,23 +5,12 @@
 #include "engine/data/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "game/core/ServiceHooks.h"
-#include "game/core/sound/HapticManager.h"
+#include "game/core/utils/SetShown.h"
 #include "game/minigames/game01_redgreenlight/Game1Keys.h"
 #include "game/minigames/game01_redgreenlight/PlayerController.h"
 #include "game/minigames/game01_redgreenlight/UiManager.h"
+#include "game/shell/sound/Sfx.h"
 #include "game/shell/sound/SoundManagerByString.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* go = object.get()) go->SetActive(shown);
-}
-
-void PlayWarningHaptic() {
-    if (auto* haptics = HapticManager::I()) haptics->PlayHaptic(platform::HapticPreset::Warning);
-}
-
-}  // namespace
 
 float enemCtr::Heading() const { return transform()->eulerAngles().y; }
 
@@ -92,12 +81,12 @@ void enemCtr::Update() {
             SetShown(ui->green, true);
             SetShown(ui->_redWarning, false);
         }
-        PlayWarningHaptic();
+        Sfx::Haptic(platform::HapticPreset::Warning);
     }
 }
 
 engine::Routine enemCtr::IE_RedLight() {
-    PlayWarningHaptic();
+    Sfx::Haptic(platform::HapticPreset::Warning);
     animcor = true;
     if (UiManager* ui = UiManager::instance.get()) {
         SetShown(ui->green, false);
@@ -108,7 +97,7 @@ engine::Routine enemCtr::IE_RedLight() {
     co_await engine::Wait::Seconds(0.25);
     isStartCountDie = true;
     co_await engine::Wait::Seconds(1.25);
-    if (auto* sounds = SoundManagerByString::I()) sounds->Play("search");
+    Sfx::Named("search");
     co_await engine::Wait::Seconds(3.0);
     startturn = true;
 }

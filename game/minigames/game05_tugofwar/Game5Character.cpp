@@ -5,6 +5,7 @@
 #include "game/core/Tag.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/minigames/game05_tugofwar/Game5Control.h"
+#include "game/shell/sound/Sfx.h"
 
 namespace Game5 {
 
@@ -42,7 +43,7 @@ void Game5Character::Fall() {
         movement->Die();
         movement->AddForce(transform()->forward() * kFallPush);
     }
-    if (auto* sound = MyLib::SoundManager::I()) sound->PlaySoundFX(MyLib::CategorySound::Fx_Scream);
+    Sfx::Fx(MyLib::CategorySound::Fx_Scream);
     if (Game5Control* control = Game5Control::I.get()) transform()->SetParent(control->transform(), true);
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/sound/HapticManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/minigames/game05_tugofwar/CameraControl.h"
+#include "game/shell/sound/Sfx.h"
 #include "game/shell/sound/SoundManagerByString.h"
 
 namespace Game5 {
@@ -15,18 +16,6 @@ namespace Game5 {
 namespace {
 
 using MyLib::CategorySound;
-
-void PlayMusic(CategorySound music) {
-    if (auto* sound = MyLib::SoundManager::I()) sound->PlayMusicMX(music);
-}
-
-void PlayFx(CategorySound fx) {
-    if (auto* sound = MyLib::SoundManager::I()) sound->PlaySoundFX(fx);
-}
-
-void PlayHaptic(platform::HapticPreset preset) {
-    if (auto* haptics = HapticManager::I()) haptics->PlayHaptic(preset);
-}
 
 template <class F>
 void ForEach(const std::vector<engine::Ref<Game5Character>>& team, F&& f) {
@@ -81,7 +70,7 @@ void Game5Control::Update() {
 
 void Game5Control::Revive() {
     GamePlayControl::Revive();
-    PlayMusic(CategorySound::Fx_Voice_TugOfWall);
+    Sfx::Music(CategorySound::Fx_Voice_TugOfWall);
     _isWaitRevive = false;
     if (_isTimeOut) {
         _isTimeOut = false;
@@ -92,7 +81,7 @@ void Game5Control::Revive() {
 void Game5Control::OnInit() {
     _myPanelInGame = GamePlayControl::PanelInGame.As<Game5::PanelInGame>();
     if (!_myPanelInGame) Log::Error("Game5Control: the in-game panel is missing or is not a Game5 panel");
-    PlayMusic(CategorySound::Mx_Game4);
+    Sfx::Music(CategorySound::Mx_Game4);
 }
 
 void Game5Control::OnActive() {
@@ -104,7 +93,7 @@ void Game5Control::OnActive() {
         Log::Error("Game5Control: no player control is set; taps do nothing");
     if (PanelBase* start = PanelStart.get()) start->DeActiveMe();
     if (panel) panel->ActiveMe();
-    PlayMusic(CategorySound::Fx_Voice_TugOfWall);
+    Sfx::Music(CategorySound::Fx_Voice_TugOfWall);
     ForEach(_playerTeams, [](Game5Character& m) { m.StartPull(); });
     ForEach(_enemyTeams, [](Game5Character& m) { m.StartPull(); });
 }
@@ -125,12 +114,12 @@ void Game5Control::EndPull() {
 }
 
 engine::Routine Game5Control::WinRoutine() {
-    PlayHaptic(platform::HapticPreset::Success);
+    Sfx::Haptic(platform::HapticPreset::Success);
     CameraControl* camera = CameraControl::I();
     if (camera && camera->transform()->childCount() > 0) camera->transform()->GetChild(0)->gameObject()->SetActive(true);
     ForEach(_playerTeams, [](Game5Character& m) { m.Win(); });
     if (camera) camera->MoveToPosCamWin(0.5f);
-    if (auto* sounds = SoundManagerByString::I()) sounds->Play("win");
+    Sfx::Named("win");
     co_await engine::Wait::Seconds(0.15);
 
     EndPull();
@@ -140,12 +129,12 @@ engine::Routine Game5Control::WinRoutine() {
         if (Game5Character* m = _enemyTeams[i].get()) m->Lose();
     co_await engine::Wait::Seconds(1.5);
 
-    PlayFx(CategorySound::Fx_Win);
+    Sfx::Fx(CategorySound::Fx_Win);
     if (GameMaster* master = GameMaster::I()) master->LoadResult();
 }
 
 engine::Routine Game5Control::LoseRoutine() {
-    PlayHaptic(platform::HapticPreset::Failure);
+    Sfx::Haptic(platform::HapticPreset::Failure);
     ForEach(_enemyTeams, [](Game5Character& m) { m.Win(); });
     if (CameraControl* camera = CameraControl::I()) camera->MoveToPosCamLose(0.5f);
     co_await engine::Wait::Seconds(0.5);
@@ -154,7 +143,7 @@ engine::Routine Game5Control::LoseRoutine() {
     ForEach(_playerTeams, [](Game5Character& m) { m.Lose(); });
     co_await engine::Wait::Seconds(1.5);
 
-    PlayFx(CategorySound::Fx_Lose);
+    Sfx::Fx(CategorySound::Fx_Lose);
     if (GameMaster* master = GameMaster::I()) master->LoadResult();
 }
 

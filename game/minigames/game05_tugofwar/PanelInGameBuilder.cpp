@@ -9,6 +9,7 @@
 #include "game/minigames/game05_tugofwar/PanelInGame.h"
 #include "game/shell/boosters/BoosterButtonBuilder.h"
 #include "game/shell/components/AnimRedWarning.h"
+#include "game/shell/ui/MiniGameUi.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace Game5 {
@@ -50,15 +51,6 @@ void RegisterSprites() {
     if (!engine::SpriteRegistry::Has(kFrame)) engine::SpriteRegistry::Register(FrameSprite());
 }
 
-UIMove* Slide(engine::RectTransform* element, Vector2 from, float duration) {
-    auto* anim = element->gameObject()->AddComponent<UIMove>();
-    anim->_showPos = element->anchoredPosition3D();
-    anim->_hidePos = anim->_showPos + engine::Vector3(from.x, from.y, 0);
-    anim->_ease = engine::Ease::OutCubic;
-    anim->m_duration = duration;
-    return anim;
-}
-
 engine::RectTransform* Arrow(const char* name, engine::RectTransform* bar, float value) {
     // Pointing down at the bar from above it.
     auto* arrow = ShellUi::Node(name, bar, ShellUi::kCenter, {(value - 0.5f) * kBarSize.x, 0}, {10, 10});
@@ -94,13 +86,10 @@ PanelInGameParts BuildPanelInGame(const engine::Component* parent, float bandMin
     parts.panel = panel;
 
     // The clock.
-    auto* clock = ShellUi::Node("Clock", root, ShellUi::kTop, {0, -150}, {400, 150});
-    ShellUi::Box("Back", clock, ShellUi::kCenter, {0, 0}, {400, 150}, ShellUi::kInk.WithAlpha(0.82f))->raycastTarget =
-        false;
-    ShellUi::Box("Dial", clock, ShellUi::kCenter, {-140, 0}, {82, 82}, ShellUi::kYellow, "Circle")->raycastTarget = false;
-    ShellUi::Box("Hand", clock, ShellUi::kCenter, {-140, 12}, {10, 34}, ShellUi::kInk, "")->raycastTarget = false;
-    parts.clock = ShellUi::Label("tmpTimeCounter", clock, "45:0", 92, ShellUi::kWhite, ShellUi::kCenter, {40, 2},
-                                 {270, 140});
+    parts.clock =
+        MiniGameUi::Clock("Clock", root, ShellUi::kTop, {0, -150}, {400, 150}, 82,
+                          {ShellUi::kYellow, "Circle", ShellUi::kInk, ""}, "tmpTimeCounter", "45:0", 92);
+    auto* clock = parts.clock->transform()->parent()->gameObject()->GetComponent<engine::RectTransform>();
     panel->_tmpTimeCounter = parts.clock;
 
     // The power bar: the band in green on a dark track, the power a yellow strip with a white needle.
@@ -152,7 +141,8 @@ PanelInGameParts BuildPanelInGame(const engine::Component* parent, float bandMin
     parts.warning = Warning(root);
     panel->_warningObject = parts.warning;
 
-    panel->m_elementAnims = {Slide(clock, {0, 400}, 0.35f), Slide(holder, {0, -700}, 0.35f)};
+    panel->m_elementAnims = {MiniGameUi::Slide(clock, {0, 400}, 0.35f),
+                             MiniGameUi::Slide(holder, {0, -700}, 0.35f)};
     root->gameObject()->SetActive(false);
     return parts;
 }

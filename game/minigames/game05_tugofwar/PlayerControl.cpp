@@ -10,6 +10,7 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/minigames/game05_tugofwar/Game5Control.h"
 #include "game/minigames/game05_tugofwar/PanelInGame.h"
+#include "game/shell/sound/Sfx.h"
 
 namespace Game5 {
 
@@ -78,8 +79,7 @@ void PlayerControl::Update() {
     const bool inBand = IsInBand();
     if (panel) panel->SetActiveWarning(!inBand);
     MoveRope(inBand ? -_speedMoveDrag * dt : _speedMoveDrag * dt);
-    if (!inBand)
-        if (auto* haptics = HapticManager::I()) haptics->PlayHaptic(platform::HapticPreset::LightImpact);
+    if (!inBand) Sfx::Haptic(platform::HapticPreset::LightImpact);
 
     GameMaster* master = GameMaster::I();
     const float z = RopeZ();

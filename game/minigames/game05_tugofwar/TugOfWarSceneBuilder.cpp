@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "engine/mesh/Light.h"
-#include "engine/mesh/MeshFilter.h"
+#include "engine/core/SceneManager.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
@@ -19,9 +18,9 @@
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
 #include "game/core/Tag.h"
-#include "game/core/UIRoundLevel.h"
 #include "game/core/panels/UIScale.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game05_tugofwar/BoosterMorePower.h"
 #include "game/minigames/game05_tugofwar/CameraControl.h"
 #include "game/minigames/game05_tugofwar/Game5Control.h"
@@ -30,13 +29,14 @@
 #include "game/shell/boosters/BoosterButtonBuilder.h"
 #include "game/shell/boosters/UIButtonBooster.h"
 #include "game/shell/characters/CharacterBuilder.h"
-#include "game/shell/panels/PanelStart.h"
 #include "game/shell/panels/PanelSettingBuilder.h"
+#include "game/shell/panels/PanelStart.h"
 #include "game/shell/panels/PanelStartBuilder.h"
 #include "game/shell/revive/ReviveOfferBuilder.h"
 #include "game/shell/shop/PanelShop.h"
 #include "game/shell/shop/PanelShopBuilder.h"
 #include "game/shell/sound/SoundManagerByString.h"
+#include "game/shell/ui/MiniGameUi.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace Game5 {
@@ -66,19 +66,8 @@ constexpr float kMemberSide = 0.17f;
 constexpr Vector3 kCameraOffset{2.5f, 13.f - T::kRopeHeight, -14.5f};
 constexpr Vector3 kCameraLook{0, -T::kRopeHeight, -1.2f};
 
-GameObject* Solid(const std::string& name, std::shared_ptr<engine::Mesh> mesh, Transform* parent, Vector3 at,
-                  Color color, Vector3 scale = {1, 1, 1}) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(scale);
-    go->AddComponent<engine::MeshFilter>(std::move(mesh));
-    go->AddComponent<engine::MeshRenderer>(engine::Material::Create(name, color));
-    return go;
-}
-
-GameObject* Block(const std::string& name, Transform* parent, Vector3 at, Vector3 size, Color color) {
-    return Solid(name, engine::Primitives::Cube(), parent, at, color, size);
-}
+using SceneProps::Block;
+using SceneProps::Prop;
 
 // A deck (the "Ground" the members stand on) on a tall pillar, a white edge at the gap and the line
 // the rope's marker must cross. side is -1 for the player's platform, +1 for the opponents'.
@@ -99,12 +88,11 @@ void BuildPlatform(const std::string& name, float side, Color deck) {
 
 GameObject* BuildRopeModel(Transform* rope) {
     auto* whole = GameObject::Create("MainRope", rope);
-    auto* line = Solid("Line", engine::Primitives::Cylinder(kRopeRadius, 2.f * kRopeHalfLength, 10), whole->transform(),
-                       {0, 0, 0}, kRope);
-    line->transform()->SetLocalEulerAngles({90, 0, 0});
+    Prop("Line", whole->transform(), engine::Primitives::Cylinder(kRopeRadius, 2.f * kRopeHalfLength, 10),
+         kRope, {0, 0, 0}, {90, 0, 0});
     // The flag in the middle shows who is winning: it must be pulled over a team's white line.
-    Solid("Marker", engine::Primitives::Cube(), whole->transform(), {0, -0.34f, 0}, kMarker, {0.06f, 0.62f, 0.36f});
-    Solid("Knot", engine::Primitives::Sphere(0.13f), whole->transform(), {0, 0, 0}, kMarker);
+    Block("Marker", whole->transform(), {0, -0.34f, 0}, {0.06f, 0.62f, 0.36f}, kMarker);
+    Prop("Knot", whole->transform(), engine::Primitives::Sphere(0.13f), kMarker, {0, 0, 0});
     return whole;
 }
 
@@ -114,10 +102,10 @@ GameObject* BuildBrokenRope(Transform* rope) {
     constexpr float kGap = 0.6f;
     const float length = kRopeHalfLength - kGap;
     for (float side : {-1.f, 1.f}) {
-        auto* piece = Solid(side < 0 ? "PlayerHalf" : "EnemyHalf", engine::Primitives::Cylinder(kRopeRadius, length, 8),
-                            broken->transform(), {side * 0.08f, kRopeRadius - T::kRopeHeight, side * (kGap + length * 0.5f)},
-                            kRope);
-        piece->transform()->SetLocalEulerAngles({90, side * 3.f, 0});
+        Prop(side < 0 ? "PlayerHalf" : "EnemyHalf", broken->transform(),
+             engine::Primitives::Cylinder(kRopeRadius, length, 8), kRope,
+             {side * 0.08f, kRopeRadius - T::kRopeHeight, side * (kGap + length * 0.5f)},
+             {90, side * 3.f, 0});
     }
     broken->SetActive(false);
     return broken;
@@ -202,32 +190,27 @@ void BuildClouds() {
         for (auto [offset, size] : {std::pair{Vector3{0, 0, 0}, Vector3{4.f, 1.6f, 3.f}},
                                     std::pair{Vector3{1.8f, 0.4f, 0.6f}, Vector3{2.6f, 1.4f, 2.2f}},
                                     std::pair{Vector3{-1.9f, 0.2f, -0.4f}, Vector3{2.4f, 1.2f, 2.f}}}) {
-            auto* puff = Solid("Puff", engine::Primitives::Sphere(0.5f, 16, 10), cloud, offset, kCloud, size);
+            auto* puff = Prop("Puff", cloud, engine::Primitives::Sphere(0.5f, 16, 10), kCloud, offset,
+                              {0, 0, 0}, size);
             puff->GetComponent<engine::MeshRenderer>()->castShadows = false;
         }
     }
 }
 
-void BuildLight() {
+void BuildLight(engine::Scene& scene) {
     engine::RenderSettings::ambientLight = Color(0.62f, 0.64f, 0.7f, 1.f);
     engine::RenderSettings::fog = true;
     engine::RenderSettings::fogColor = kSky;
     engine::RenderSettings::fogStartDistance = 25.f;
     engine::RenderSettings::fogEndDistance = 75.f;
     engine::RenderSettings::shadowDistance = 35.f;
-    auto* sun = GameObject::Create("Sun");
-    sun->transform()->SetEulerAngles({52, -35, 0});
-    auto* light = sun->AddComponent<engine::Light>();
-    light->intensity = 0.75f;
+    SceneProps::Sun(scene, {52, -35, 0}, 0.75f);
 }
 
 // The round and level being played, under the title of the start panel.
 void BuildRoundLevel(PanelStart* panel) {
-    auto* round = ShellUi::Node("RoundLevel", panel, ShellUi::kTop, {0, -585}, {500, 84});
-    ShellUi::Box("Back", round, ShellUi::kCenter, {0, 0}, {500, 84}, ShellUi::kInk.WithAlpha(0.72f))->raycastTarget =
-        false;
-    auto* label = ShellUi::Label("Text", round, "", 48, ShellUi::kWhite, ShellUi::kCenter, {0, 2}, {480, 76});
-    label->gameObject()->AddComponent<UIRoundLevel>()->_tmp = label;
+    auto* round = MiniGameUi::RoundLevel("RoundLevel", panel, ShellUi::kTop, {0, -585}, {500, 84},
+                                         ShellUi::kInk.WithAlpha(0.72f), 48);
     auto* pop = round->gameObject()->AddComponent<UIScale>();
     pop->m_duration = 0.3f;
     panel->m_elementAnims.emplace_back(pop);
@@ -237,7 +220,7 @@ void BuildRoundLevel(PanelStart* panel) {
 
 void BuildTugOfWarScene(engine::Scene& scene) {
     CreateGameMaster(scene, true);
-    BuildLight();
+    BuildLight(scene);
     BuildPlatform("PlatformPlayer", -1.f, kPlayerDeck);
     BuildPlatform("PlatformEnemy", 1.f, kEnemyDeck);
     BuildClouds();
@@ -273,6 +256,10 @@ void BuildTugOfWarScene(engine::Scene& scene) {
     control->PanelInGame = hud.panel;
     BuildReviveOffer();
     SoundManagerByString::Create(scene);
+}
+
+void RegisterScenes() {
+    engine::SceneTable::Register(kSceneIndex, kSceneName, BuildTugOfWarScene);
 }
 
 }  // namespace Game5

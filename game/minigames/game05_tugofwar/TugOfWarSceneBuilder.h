@@ -13,4 +13,7 @@ inline constexpr const char* kSceneName = "5_TugOfWar";
 // player's team, the start panel with the booster offer, the in-game panel and the revive offer.
 void BuildTugOfWarScene(engine::Scene& scene);
 
+// The level scene under its index.
+void RegisterScenes();
+
 }  // namespace Game5

@@ -10,34 +10,20 @@
 #include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
 #include "game/minigames/game01_redgreenlight/UiManager.h"
 #include "game/minigames/game01_redgreenlight/enemCtr.h"
-#include "game/shell/result/ResultSceneBuilder.h"
-#include "game/shell/result/ResultScreenControl.h"
-#include "game/shell/revive/ReviveOfferHook.h"
-#include "game/shell/revive/UIButtonRevive.h"
-#include "tests/game/core/SoundManagerFixture.h"
+#include "tests/game/minigames/MiniGameFixture.h"
 
 namespace fifteen::testing {
 
 // The real loading scene, then the red light, green light level scene with the shell's revive offer.
-class RedGreenLightFixture : public SoundManagerFixture {
+class RedGreenLightFixture : public MiniGameFixture {
 protected:
     void SetUp() override {
-        SoundManagerFixture::SetUp();
-        ReviveOfferHook::Install();
-    }
-    void TearDown() override {
-        UIButtonRevive::OnRevive.Clear();
-        UIButtonRevive::OnShowHide.Clear();
-        SoundManagerFixture::TearDown();
+        MiniGameFixture::SetUp();
+        UseShellRevive();
     }
 
     // Loads the level as the level list would; the map comes one frame later.
-    void Boot() {
-        Game1::RegisterScenes();
-        BootInto({Game1::kSceneIndex});
-        RegisterResultScene();  // after the core's own, as the app does
-        Step();
-    }
+    void Boot() { BootLevel(Game1::RegisterScenes, Game1::kSceneIndex); }
 
     // The intro's tap, then the 1.5 s until play begins.
     void TapToPlay() {
@@ -80,8 +66,6 @@ protected:
     static PlayerController* Player() { return PlayerController::I.get(); }
     static UiManager* Ui() { return UiManager::instance.get(); }
     static enemCtr* Doll() { return engine::Object::FindObjectOfType<enemCtr>(); }
-    static UIButtonRevive* Offer() { return UIButtonRevive::I(); }
-    static ResultScreenControl* Result() { return engine::Object::FindObjectOfType<ResultScreenControl>(); }
     static std::vector<AIPlayer*> Bots() { return engine::Object::FindObjectsOfType<AIPlayer>(); }
     // The map scene loaded beside the level, -1 when none.
     static int LoadedMap() {
@@ -91,11 +75,7 @@ protected:
         return -1;
     }
 
-    // The revive offer's reward, as a rewarded ad that ran to its end gives it.
-    static void AcceptRevive() {
-        UIButtonRevive::OnRevive.Raise();
-        Offer()->Hide();
-    }
+    static void AcceptRevive() { AcceptShellRevive(); }
 
 private:
     bool holding_ = false;

@@ -19,7 +19,6 @@ protected:
         RunUntil([this] { return revive->shows > 0; }, 30);
         ASSERT_EQ(revive->shows, 1);
     }
-    bool InResultScene() { return ActiveIndex() == kResultSceneIndex; }
 };
 
 TEST_F(TugOfWarPlayTest, SteadyTappingWinsAtTheRopeEnd) {
@@ -43,7 +42,7 @@ TEST_F(TugOfWarPlayTest, SteadyTappingWinsAtTheRopeEnd) {
     EXPECT_TRUE(Control()._breakRope->activeSelf());
     EXPECT_FALSE(Player()._isActive);
 
-    EXPECT_TRUE(StepUntil([this] { return InResultScene(); }, 300));
+    EXPECT_TRUE(StepUntil([] { return InResultScene(); }, 300));
     EXPECT_EQ(Static::TypeGameResult, TypeGameResult::Win);
     EXPECT_EQ(analytics->Count("Level_Completed"), 1);
 }
@@ -83,7 +82,7 @@ TEST_F(TugOfWarPlayTest, NoTappingLosesAtTheRopeEndAndTheFrontMembersFall) {
     StepSeconds(0.6);
     for (const auto& member : players) EXPECT_TRUE(Limp(member.get()));
     for (const auto& member : Control()._enemyTeams) EXPECT_FALSE(Limp(member.get()));
-    EXPECT_TRUE(StepUntil([this] { return InResultScene(); }, 300));
+    EXPECT_TRUE(StepUntil([] { return InResultScene(); }, 300));
     EXPECT_EQ(Static::TypeGameResult, TypeGameResult::Lose);
     EXPECT_EQ(analytics->Count("Game_Failed"), 1);
 }
@@ -204,8 +203,7 @@ TEST_F(TugOfWarPlayTest, TheBandIncludesItsBounds) {
 }
 
 TEST_F(TugOfWarPlayTest, TheRealReviveOfferRunsOutIntoTheFinalLoss) {
-    ServiceHooks::SetRevive(nullptr);
-    ReviveOfferHook::Install();
+    UseShellRevive();
     BootAndStart();
     ASSERT_NE(UIButtonRevive::I(), nullptr);
     RunUntil([] { return UIButtonRevive::I()->IsCounting(); }, 30);
@@ -214,7 +212,7 @@ TEST_F(TugOfWarPlayTest, TheRealReviveOfferRunsOutIntoTheFinalLoss) {
     EXPECT_TRUE(Playing());
     StepSeconds(1.0);
     EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::GameOver);
-    EXPECT_TRUE(StepUntil([this] { return InResultScene(); }, 300));
+    EXPECT_TRUE(StepUntil([] { return InResultScene(); }, 300));
 }
 
 }  // namespace

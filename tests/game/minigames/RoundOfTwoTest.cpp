@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         ShellResultFixture::SetUp();
         Game1::RegisterScenes();
-        engine::SceneTable::Register(Game5::kSceneIndex, Game5::kSceneName, Game5::BuildTugOfWarScene);
+        Game5::RegisterScenes();
     }
     void WinThisLevel() {
         Master()->StartGame();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Core.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
+
+// Builders of the mini-games' static props: a mesh in one flat colour, placed under a parent.
+namespace SceneProps {
+
+// One shared material per colour (and per lit or unlit), so equal props draw alike and batch.
+engine::MaterialPtr Paint(engine::Color color, bool unlit = false);
+
+engine::GameObject* Prop(const std::string& name, engine::Transform* parent,
+                         std::shared_ptr<engine::Mesh> mesh, const engine::MaterialPtr& material,
+                         engine::Vector3 position, engine::Vector3 euler = {0, 0, 0},
+                         engine::Vector3 scale = {1, 1, 1});
+engine::GameObject* Prop(const std::string& name, engine::Transform* parent,
+                         std::shared_ptr<engine::Mesh> mesh, engine::Color color, engine::Vector3 position,
+                         engine::Vector3 euler = {0, 0, 0}, engine::Vector3 scale = {1, 1, 1});
+// A unit cube scaled to `size`, centred at `position`.
+engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                          engine::Vector3 size, engine::Color color);
+
+// The scene's sun: a directional light turned to `euler`.
+engine::GameObject* Sun(engine::Scene& scene, engine::Vector3 euler, float intensity);
+
+}  // namespace SceneProps

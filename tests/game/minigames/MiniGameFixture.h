@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Screen.h"
+#include "game/core/GameMaster.h"
+#include "game/shell/result/ResultSceneBuilder.h"
+#include "game/shell/result/ResultScreenControl.h"
+#include "game/shell/revive/ReviveOfferHook.h"
+#include "game/shell/revive/UIButtonRevive.h"
+#include "tests/game/core/SoundManagerFixture.h"
+
+namespace fifteen::testing {
+
+// One mini-game's level scene played headless through the real shell: the loading scene's managers,
+// the level as the level list loads it, the shell's result scene. The revive offer is the core's
+// stand-in (revive->Accept() pays, Master()->GameOver() declines) until UseShellRevive().
+class MiniGameFixture : public SoundManagerFixture {
+protected:
+    void TearDown() override {
+        UIButtonRevive::OnRevive.Clear();
+        UIButtonRevive::OnShowHide.Clear();
+        SoundManagerFixture::TearDown();
+    }
+
+    // The shell's own revive offer in place of the stand-in; call before booting.
+    void UseShellRevive() {
+        ServiceHooks::SetRevive(nullptr);
+        ReviveOfferHook::Install();
+    }
+
+    // Registers the mini-game's scenes and loads its level scene at `sceneIndex` from the loading
+    // scene, in the lobby.
+    void BootLevel(void (*registerScenes)(), int sceneIndex) {
+        registerScenes();
+        BootInto({sceneIndex});
+        RegisterResultScene();  // after the core's own, as the app does
+        Step();
+    }
+
+    // Frames until done() holds or the time is up; the device seconds it took.
+    double RunUntil(const std::function<bool()>& done, double seconds) {
+        double t = 0;
+        while (!done() && t < seconds) {
+            Step();
+            t += frameDt;
+        }
+        return t;
+    }
+
+    static bool Playing() { return Master()->TypeStateGame() == TypeStateGame::Playing; }
+    static bool InResultScene() { return ActiveIndex() == kResultSceneIndex; }
+    static UIButtonRevive* Offer() { return UIButtonRevive::I(); }
+    static ResultScreenControl* Result() { return engine::Object::FindObjectOfType<ResultScreenControl>(); }
+    // The shell's revive offer paying, as a rewarded ad that ran to its end does.
+    static void AcceptShellRevive() {
+        UIButtonRevive::OnRevive.Raise();
+        Offer()->Hide();
+    }
+
+    static engine::Vector2 ScreenMiddle() {
+        return {static_cast<float>(engine::Screen::width()) * 0.5f,
+                static_cast<float>(engine::Screen::height()) * 0.5f};
+    }
+};
+
+}  // namespace fifteen::testing
