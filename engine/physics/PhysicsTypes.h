@@ -39,6 +39,10 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 // Rendered pose of a dynamic body between fixed steps.
 enum class RigidbodyInterpolation { None, Interpolate };
 
+// How a body meets what lies in its path: tested at each step's end, or swept along the step so that a
+// fast small body cannot pass through a thin solid.
+enum class CollisionDetectionMode { Discrete, Continuous };
+
 // Whether a query reports trigger colliders.
 enum class QueryTriggers { Ignore, Collide };
 

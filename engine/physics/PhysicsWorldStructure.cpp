@@ -205,6 +205,7 @@ void PhysicsWorld::BuildBody(Rigidbody& rb) {
         rb.body_->setCollisionShape(shape);
     }
     ApplyMaterial(*rb.body_, rb.solids_.empty() ? PhysicsMaterial{} : rb.solids_[0]->material_);
+    rb.ApplyCollisionDetection();
 
     const btTransform pose = ToBt(bodyPos + bodyRot * com, bodyRot);
     rb.body_->setWorldTransform(pose);

@@ -40,7 +40,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       useGravity_(other.useGravity_),
       isKinematic_(other.isKinematic_),
       constraints_(other.constraints_),
-      interpolation_(other.interpolation_) {}
+      interpolation_(other.interpolation_),
+      collisionDetection_(other.collisionDetection_) {}
 
 Rigidbody::~Rigidbody() {
     if (PhysicsWorld* w = FindEngineService<PhysicsWorld>()) w->Purge(*this);
@@ -66,6 +67,26 @@ void Rigidbody::SetMass(float mass) {
         body_->getCollisionShape()->calculateLocalInertia(mass_, inertia);
     body_->setMassProps(mass_, inertia);
     body_->updateInertiaTensor();
+}
+
+void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
+    collisionDetection_ = mode;
+    ApplyCollisionDetection();
+}
+
+void Rigidbody::ApplyCollisionDetection() {
+    if (!body_) return;
+    float radius = 0;
+    if (collisionDetection_ == CollisionDetectionMode::Continuous) {
+        // The sweep is a sphere inside the shape: half its smallest extent.
+        btVector3 lo, hi;
+        body_->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 size = hi - lo;
+        radius = 0.5f * std::max(std::min({size.x(), size.y(), size.z()}), 0.f);
+    }
+    // Bullet sweeps a body that moves more than the threshold in a step; 0 turns the sweep off.
+    body_->setCcdMotionThreshold(radius);
+    body_->setCcdSweptSphereRadius(radius);
 }
 
 void Rigidbody::SetDrag(float drag) {

@@ -42,6 +42,8 @@ public:
     RigidbodyInterpolation interpolation() const { return interpolation_; }
     void SetInterpolation(RigidbodyInterpolation mode) { interpolation_ = mode; }
     BodyKind kind() const { return isKinematic_ ? BodyKind::Kinematic : BodyKind::Dynamic; }
+    CollisionDetectionMode collisionDetectionMode() const { return collisionDetection_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode mode);
 
     Vector3 velocity() const;
     void SetVelocity(const Vector3& v);
@@ -91,6 +93,7 @@ private:
 
     void ApplyDamping(float dt);
     void ApplyFactors();
+    void ApplyCollisionDetection();
     void Wake();
 
     float mass_ = 1.f;
@@ -100,6 +103,7 @@ private:
     bool isKinematic_ = false;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
+    CollisionDetectionMode collisionDetection_ = CollisionDetectionMode::Discrete;
 
     // Values given before the body exists in the world.
     Vector3 velocity_{0.f};
