@@ -30,6 +30,7 @@
 #include "game/minigames/game01_redgreenlight/enemCtr.h"
 #include "game/shell/characters/CharacterBuilder.h"
 #include "game/shell/characters/SoldierBuilder.h"
+#include "game/shell/components/BloodEffects.h"
 #include "game/shell/components/BloodPS.h"
 #include "game/shell/sound/SoundManagerByString.h"
 
@@ -46,47 +47,6 @@ namespace Layout = FieldLayout;
 constexpr float kFirstGreen = 4.f;
 // The player's run: 250 per physics step of 0.02 s is 5 m/s.
 constexpr float kPlayerMoveSpeed = 250.f;
-
-engine::ParticleSettings BloodPool() {
-    engine::ParticleSettings s;
-    s.duration = 0.2f;
-    s.looping = false;
-    s.playOnAwake = false;
-    s.lifetimeMin = s.lifetimeMax = 30.f;
-    s.speedMin = 0.1f;
-    s.speedMax = 0.6f;
-    s.drag = 4.f;
-    s.sizeMin = 0.1f;
-    s.sizeMax = 0.22f;
-    s.startColor = Color::Hex(0x8E0E16);
-    s.startColorAlt = Color::Hex(0x5C070C);
-    s.space = engine::ParticleSpace::World;
-    s.shape = engine::ParticleShape::Circle;
-    s.shapeRadius = 0.3f;
-    s.rateOverTime = 0;
-    s.bursts = {{0.f, 16}};
-    s.maxParticles = 16;
-    return s;
-}
-
-// The spurt of a shot contestant, played when asked.
-engine::ParticleSettings Splash(bool playOnAwake) {
-    engine::ParticleSettings s = engine::ParticlePresets::BloodSplash();
-    s.playOnAwake = playOnAwake;
-    s.bursts = {{0.f, 22}};
-    s.maxParticles = 22;
-    s.sizeMin = 0.035f;
-    s.sizeMax = 0.08f;
-    return s;
-}
-
-engine::ParticleSystem* Effect(const char* name, engine::Transform* parent, Vector3 at, engine::ParticleSettings settings) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    auto* ps = go->AddComponent<engine::ParticleSystem>();
-    ps->settings = std::move(settings);
-    return ps;
-}
 
 // Box collider around a standing contestant.
 engine::BoxCollider* ContestantBox(GameObject* go) {
@@ -119,10 +79,9 @@ PlayerController* BuildPlayer(engine::Transform* area) {
     player->maxX = Layout::kMaxX;
     player->maxZ = Layout::kMaxZ;
     player->body = Hips(character);
-    player->_fxBlood = Effect("FxBlood", go->transform(), {0, 1.3f, 0}, Splash(false));
-    auto* pool = Effect("BloodPool", go->transform(), {0, 0.01f, 0}, BloodPool());
-    player->bloodPS = pool->gameObject()->AddComponent<BloodPS>();
-    player->bloodPS->ps = pool;
+    const BloodEffects::Parts blood = BloodEffects::Attach(go->transform());
+    player->_fxBlood = blood.splash;
+    player->bloodPS = blood.pool;
     // Which one is you, at a glance.
     SceneProps::Prop("YouRing", go->transform(), engine::Primitives::Ring(0.55f, 0.8f, 40),
                      SceneProps::Paint(Color::Hex(0x22E07A), true), {0, 0.03f, 0});
@@ -148,10 +107,9 @@ void BuildBots(engine::Transform* area) {
             bot->boxCollider = ContestantBox(go);
             bot->character = character;
             bot->body = Hips(character);
-            bot->_fxBlood = Effect("FxBlood", go->transform(), {0, 1.3f, 0}, Splash(false));
-            auto* pool = Effect("BloodPool", go->transform(), {0, 0.01f, 0}, BloodPool());
-            bot->bloodPS = pool->gameObject()->AddComponent<BloodPS>();
-            bot->bloodPS->ps = pool;
+            const BloodEffects::Parts blood = BloodEffects::Attach(go->transform());
+            bot->_fxBlood = blood.splash;
+            bot->bloodPS = blood.pool;
         }
 }
 
@@ -281,7 +239,7 @@ void BuildRedGreenLightScene(engine::Scene& scene) {
     hud.intro->camInGame = camInGame;
 
     GameObject* blood = GameObject::Create("bloodeefect", scene);
-    blood->AddComponent<engine::ParticleSystem>()->settings = Splash(true);
+    blood->AddComponent<engine::ParticleSystem>()->settings = BloodEffects::Splash(true);
     blood->SetActive(false);
     hud.ui->bloodeefect = blood;
 
