@@ -1,10 +1,10 @@
 #include "game/minigames/game05_tugofwar/Game5Control.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
+#include "game/core/utils/ClockText.h"
 #include "game/core/sound/HapticManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/minigames/game05_tugofwar/CameraControl.h"
@@ -37,13 +37,6 @@ void Game5Control::OnDestroy() {
     if (I.id() == id()) I.Reset();
 }
 
-std::string Game5Control::FormatTime(float remaining) {
-    if (!(remaining > 0.f)) return "00:00";
-    // In hundredths at once, so 44.98 reads 44:98 and not 44:97.
-    const long hundredths = static_cast<long>(std::floor(remaining * 100.f));
-    return std::to_string(hundredths / 100) + ":" + std::to_string(hundredths % 100);
-}
-
 bool Game5Control::IsWaitingRevive() const {
     const GameMaster* master = GameMaster::I();
     return _isWaitRevive && master && master->TypeStateGame() == TypeStateGame::Playing && !IsEnding();
@@ -59,7 +52,7 @@ void Game5Control::Update() {
     _timePlay += engine::Time::deltaTime();
     const float remaining = _totalTime - _timePlay;
     Game5::PanelInGame* panel = MyPanelInGame();
-    if (panel) panel->SetTimeCounter(FormatTime(remaining));
+    if (panel) panel->SetTimeCounter(ClockText::SecondsAndHundredths(remaining));
     if (remaining > 0.f) return;
     _isTimeOut = true;
     if (PlayerControl* player = _playerControl.get())

@@ -45,8 +45,6 @@ public:
 
     // A first loss has opened the revive offer and the player has not chosen yet: the clock holds.
     bool IsWaitingRevive() const;
-    // "{seconds}:{hundredths}", both rounded down and without leading zeros; "00:00" once run out.
-    static std::string FormatTime(float remaining);
 
 private:
     engine::Routine WinRoutine();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <limits>
 
+#include "engine/data/Prefs.h"
 #include "game/core/ActiveGameObjectOnRound.h"
 #include "game/core/Log.h"
+#include "game/core/utils/ClockText.h"
 #include "game/core/utils/Extension.h"
+#include "game/core/utils/LevelRecords.h"
 #include "game/core/utils/Run.h"
 #include "game/core/utils/UtilGame.h"
 #include "tests/game/core/CoreFixture.h"
@@ -24,6 +28,31 @@ TEST_F(UtilitiesTest, GameLogPrefixesEachLevel) {
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "Warning : low"));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Error : bad 3"));
     EXPECT_EQ(log().entries().back().text, "Info : ");
+}
+
+TEST_F(UtilitiesTest, TheClockShowsSecondsAndHundredths) {
+    const std::pair<float, const char*> cases[] = {
+        {45.f, "45:0"}, {44.98f, "44:98"}, {9.05f, "9:5"}, {0.5f, "0:50"}, {0.f, "00:00"}, {-0.3f, "00:00"}};
+    for (auto [remaining, shown] : cases) EXPECT_EQ(ClockText::SecondsAndHundredths(remaining), shown) << remaining;
+}
+
+TEST_F(UtilitiesTest, LevelRecordsPickByTheStoredCounter) {
+    struct Case {
+        int stored, records, index;
+    };
+    const Case cases[] = {{0, 3, 0}, {4, 3, 1}, {-1, 3, 2}, {-7, 3, 2}, {5, 1, 0}, {2, 0, -1}};
+    for (const Case& c : cases) {
+        engine::Prefs::SetInt("LEVEL_GAME_T", c.stored);
+        EXPECT_EQ(LevelRecords::Index("LEVEL_GAME_T", c.records), c.index) << c.stored << " of " << c.records;
+    }
+    EXPECT_EQ(errorCount(), 1);
+
+    engine::Prefs::SetInt("LEVEL_GAME_T", 1);
+    LevelRecords::CountWin("LEVEL_GAME_T");
+    EXPECT_EQ(engine::Prefs::GetInt("LEVEL_GAME_T"), 2);
+    engine::Prefs::SetInt("LEVEL_GAME_T", std::numeric_limits<int>::max());
+    LevelRecords::CountWin("LEVEL_GAME_T");
+    EXPECT_EQ(engine::Prefs::GetInt("LEVEL_GAME_T"), std::numeric_limits<int>::max());
 }
 
 TEST_F(UtilitiesTest, GenerateNameCountsSyllables) {

@@ -115,12 +115,6 @@ TEST_P(TugOfWarClockTest, TheRopesSideDecidesWhenTheClockRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, TugOfWarClockTest, ::testing::Values(ClockCase{-0.1f, true}, ClockCase{0.f, false}));
 
-TEST_F(TugOfWarPlayTest, TheClockShowsSecondsAndHundredths) {
-    const std::pair<float, const char*> cases[] = {
-        {45.f, "45:0"}, {44.98f, "44:98"}, {9.05f, "9:5"}, {0.5f, "0:50"}, {0.f, "00:00"}, {-0.3f, "00:00"}};
-    for (auto [remaining, shown] : cases) EXPECT_EQ(Game5::Game5Control::FormatTime(remaining), shown) << remaining;
-}
-
 TEST_F(TugOfWarPlayTest, AReviveStrengthensTheTapAndPullsTheRopeBack) {
     BootAndStart();
     LoseByTheRope();
