@@ -1,5 +1,8 @@
 #include "platform/Journal.h"
 
+#include <fstream>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "platform/Secrets.h"
@@ -20,7 +23,49 @@ void MaskStrings(nlohmann::ordered_json& value) {
     }
 }
 
+struct Output {
+    std::filesystem::path file;
+    std::ofstream out;
+    bool failed = false;
+};
+
+Output& File() {
+    static Output output;
+    return output;
+}
+
+void Append(const JournalEntry& e) {
+    Output& o = File();
+    if (!o.out.is_open() || o.failed) return;
+    const nlohmann::ordered_json line = {{"at", e.time}, {"source", e.source}, {"call", e.call}, {"detail", e.detail}};
+    o.out << engine::DumpJson(line) << '\n';
+    o.out.flush();
+    if (!o.out) {
+        o.failed = true;
+        engine::Log::Error("Journal: writing ", o.file.string(), " failed; the journal stays in memory only");
+    }
+}
+
 }  // namespace
+
+bool Journal::SetOutputFile(const std::filesystem::path& file) {
+    Output& o = File();
+    o.out.close();
+    o.out.clear();
+    o.failed = false;
+    o.file = file;
+    if (file.empty()) return true;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    o.out.open(file, std::ios::app | std::ios::binary);
+    if (!o.out) {
+        engine::Log::Error("Journal: cannot write ", file.string(), "; the journal stays in memory only");
+        return false;
+    }
+    // What the run journaled before the file was named belongs in it too.
+    for (const auto& e : Store()) Append(e);
+    return true;
+}
 
 // A long run keeps its recent history only.
 constexpr std::size_t kMaxEntries = 200000;
@@ -29,6 +74,7 @@ void Journal::Record(std::string source, std::string call, nlohmann::ordered_jso
     MaskStrings(detail);
     if (Store().size() >= kMaxEntries) Store().erase(Store().begin(), Store().begin() + kMaxEntries / 2);
     Store().push_back({engine::Time::realtimeSinceStartup(), std::move(source), Secrets::Mask(call), std::move(detail)});
+    Append(Store().back());
 }
 
 const std::vector<JournalEntry>& Journal::Entries() { return Store(); }

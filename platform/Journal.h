@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -15,9 +16,16 @@ struct JournalEntry {
 };
 
 // Every call into a stand-in and every callback out of one, in order, for tests to read. Registered
-// secrets are masked before an entry is stored.
+// secrets are masked before an entry is stored. With an output file each entry is also appended to it as
+// one JSON line, so a run can be judged from outside.
 class Journal {
 public:
+    static constexpr const char* kFileName = "journal.jsonl";
+
+    // Appends from now on to file (created with its folder); an empty path stops writing. False, logged,
+    // when the file cannot be opened: the journal then stays in memory only.
+    static bool SetOutputFile(const std::filesystem::path& file);
+
     static void Record(std::string source, std::string call,
                        nlohmann::ordered_json detail = nlohmann::ordered_json::object());
 

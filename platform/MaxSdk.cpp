@@ -126,13 +126,43 @@ bool MaxSdk::IsRewardedAdReady(const std::string& unit) const {
     return initialised_ && it != units_.end() && it->second.kind == Kind::Rewarded && it->second.ready;
 }
 
-void MaxSdk::ShowInterstitial(const std::string& unit) { Show(Kind::Interstitial, unit); }
-void MaxSdk::ShowRewardedAd(const std::string& unit) { Show(Kind::Rewarded, unit); }
+void MaxSdk::ShowInterstitial(const std::string& unit, const std::string& placement) {
+    Show(Kind::Interstitial, unit, placement);
+}
+void MaxSdk::ShowRewardedAd(const std::string& unit, const std::string& placement) {
+    Show(Kind::Rewarded, unit, placement);
+}
 
-void MaxSdk::Show(Kind kind, const std::string& unit) {
-    Journal::Record("max", std::string("Show") + KindName(kind), UnitDetail(unit, FormatName(kind)));
+ShowScript MaxSdk::NextShow(Kind kind, const std::string& placement) {
+    MaxFormatScript& script = ScriptOf(kind);
+    ShowScript show{script.show};
+    bool found = false;
+    if (const auto it = script.placementShows.find(placement); !placement.empty() && it != script.placementShows.end()) {
+        const std::size_t n = placementShows_[{kind, placement}]++;
+        if (n < it->second.size()) {
+            show = it->second[n];
+            found = true;
+        }
+    }
+    if (!found) {
+        const std::size_t n = shows_[kind]++;
+        if (n < script.shows.size()) show = script.shows[n];
+    }
+    show.displayDelay = show.displayDelay.value_or(script.displayDelay);
+    show.adSeconds = show.adSeconds.value_or(script.adSeconds);
+    show.closeAfter = show.closeAfter.value_or(script.closeAfter);
+    show.rewardAt = show.rewardAt.value_or(script.rewardAt);
+    show.rewardWhenClosedEarly = show.rewardWhenClosedEarly.value_or(script.rewardWhenClosedEarly);
+    return show;
+}
+
+void MaxSdk::Show(Kind kind, const std::string& unit, const std::string& placement) {
+    auto detail = UnitDetail(unit, FormatName(kind));
+    if (!placement.empty()) detail["placement"] = placement;
+    Journal::Record("max", std::string("Show") + KindName(kind), detail);
     auto& callbacks = Fullscreen(kind);
-    const AdInfo info = InfoOf(unit, kind);
+    AdInfo info = InfoOf(unit, kind);
+    info.placement = placement;
     auto fail = [this, &callbacks, unit, info, kind](int code, const char* message) {
         Dispatcher::Get().Post(0, [&callbacks, unit, info, kind, code, message] {
             Journal::Record("max", "OnAdDisplayFailed",
@@ -142,20 +172,25 @@ void MaxSdk::Show(Kind kind, const std::string& unit) {
     };
     auto it = units_.find(unit);
     if (it == units_.end() || !it->second.ready || it->second.kind != kind) return fail(-24, "Ad not ready");
-    if (placeholder_) return fail(-23, "Another full-screen ad is showing");
+    if (placeholder_ || displayPending_) return fail(-23, "Another full-screen ad is showing");
     it->second.ready = false;
 
     MaxFormatScript& script = ScriptOf(kind);
-    const std::size_t n = shows_[kind]++;
-    const ShowOutcome outcome = n < script.shows.size() ? script.shows[n] : script.show;
-    if (outcome == ShowOutcome::DisplayFailed) return fail(-5001, "Failed to display the ad");
+    const ShowScript plan = NextShow(kind, placement);
+    if (plan.outcome == ShowOutcome::DisplayFailed) return fail(-5001, "Failed to display the ad");
 
     const MaxScript& max = Scenario::Current().max;
-    const bool toEnd = outcome == ShowOutcome::Complete;
-    const double seconds = toEnd ? script.adSeconds : std::min(script.closeAfter, script.adSeconds);
-    placeholder_ = FullscreenPlaceholder{FormatName(kind), engine::Time::realtimeSinceStartup(), seconds};
-    Journal::Record("max", "PlaceholderShown", {{"format", FormatName(kind)}, {"seconds", seconds}});
-    FullscreenAdOverlay::Ensure().Refresh();
+    const bool toEnd = plan.outcome == ShowOutcome::Complete;
+    const double seconds = toEnd ? *plan.adSeconds : std::min(*plan.closeAfter, *plan.adSeconds);
+    const double delay = *plan.displayDelay;
+    auto putOnScreen = [this, kind, seconds] {
+        displayPending_ = false;
+        placeholder_ = FullscreenPlaceholder{FormatName(kind), engine::Time::realtimeSinceStartup(), seconds};
+        Journal::Record("max", "PlaceholderShown", {{"format", FormatName(kind)}, {"seconds", seconds}});
+        FullscreenAdOverlay::Ensure().Refresh();
+    };
+    displayPending_ = true;
+    if (delay <= 0) putOnScreen();
 
     bool pause = max.pauseApp && Dispatcher::Get().externalPump();
     if (max.pauseApp && !pause && !warnedNoPump_) {
@@ -191,24 +226,29 @@ void MaxSdk::Show(Kind kind, const std::string& unit) {
     };
 
     std::vector<std::function<void()>> opening;
+    if (delay > 0) opening.push_back(putOnScreen);
     if (pause && max.pauseOrder == PauseOrder::PauseThenDisplayed) opening.push_back(pauseApp);
     opening.push_back(displayed);
     if (pause && max.pauseOrder == PauseOrder::DisplayedThenPause) opening.push_back(pauseApp);
 
-    // A rewarded ad pays only when it ran to its end.
-    const bool pays = kind == Kind::Rewarded && toEnd;
+    // A rewarded ad pays only when it ran to its end, unless the scenario plays a faulty SDK.
+    const bool pays = kind == Kind::Rewarded && (toEnd || *plan.rewardWhenClosedEarly);
+    const double rewardAt = *plan.rewardAt;
     std::vector<std::function<void()>> closing;
     auto addHidden = [&] {
         if (pause && max.resumeOrder == ResumeOrder::ResumeThenHidden) closing.push_back(resumeApp);
         closing.push_back(hidden);
         if (pause && max.resumeOrder == ResumeOrder::HiddenThenResume) closing.push_back(resumeApp);
     };
-    if (pays && script.rewardOrder == RewardOrder::RewardThenHidden) closing.push_back(reward);
+    const bool rewardAtClose = pays && rewardAt == 0;
+    if (rewardAtClose && script.rewardOrder == RewardOrder::RewardThenHidden) closing.push_back(reward);
     addHidden();
-    if (pays && script.rewardOrder == RewardOrder::HiddenThenReward) closing.push_back(reward);
+    if (rewardAtClose && script.rewardOrder == RewardOrder::HiddenThenReward) closing.push_back(reward);
 
-    for (auto& fn : opening) Dispatcher::Get().Post(0, std::move(fn));
-    for (auto& fn : closing) Dispatcher::Get().Post(seconds, std::move(fn));
+    for (auto& fn : opening) Dispatcher::Get().Post(delay, std::move(fn));
+    for (auto& fn : closing) Dispatcher::Get().Post(delay + seconds, std::move(fn));
+    // A reward before the close still comes after the ad is on screen.
+    if (pays && rewardAt != 0) Dispatcher::Get().Post(delay + std::max(0.0, seconds + rewardAt), std::move(reward));
 }
 
 void MaxSdk::CreateView(Kind kind, const std::string& unit, AdPosition position) {

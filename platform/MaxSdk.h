@@ -74,10 +74,12 @@ public:
 
     void LoadInterstitial(const std::string& unit);
     bool IsInterstitialReady(const std::string& unit) const;
-    void ShowInterstitial(const std::string& unit);
+    // The placement is the game's name for the occasion, as the SDK takes it; the scenario may script
+    // shows per placement.
+    void ShowInterstitial(const std::string& unit, const std::string& placement = {});
     void LoadRewardedAd(const std::string& unit);
     bool IsRewardedAdReady(const std::string& unit) const;
-    void ShowRewardedAd(const std::string& unit);
+    void ShowRewardedAd(const std::string& unit, const std::string& placement = {});
 
     void CreateBanner(const std::string& unit, AdPosition position);
     void SetBannerExtraParameter(const std::string& unit, std::string_view key, std::string_view value);
@@ -111,7 +113,9 @@ private:
     MaxFormatScript& ScriptOf(Kind kind) const;
     AdInfo InfoOf(const std::string& unit, Kind kind) const;
     void Load(Kind kind, const std::string& unit);
-    void Show(Kind kind, const std::string& unit);
+    void Show(Kind kind, const std::string& unit, const std::string& placement);
+    // The scripted show for this call: the placement's next entry, else the format's, else its default.
+    ShowScript NextShow(Kind kind, const std::string& placement);
     void CreateView(Kind kind, const std::string& unit, AdPosition position);
     void ShowView(Kind kind, const std::string& unit);
     void HideView(Kind kind, const std::string& unit);
@@ -121,6 +125,8 @@ private:
     std::map<std::string, Unit, std::less<>> units_;
     std::map<Kind, std::size_t> loads_;
     std::map<Kind, std::size_t> shows_;
+    std::map<std::pair<Kind, std::string>, std::size_t> placementShows_;
+    bool displayPending_ = false;  // shown, but not on screen yet
     std::optional<FullscreenPlaceholder> placeholder_;
     bool initialised_ = false;
     bool initialising_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -9,7 +10,9 @@
 namespace platform {
 
 // Outcomes, latencies (device seconds) and callback orders of every stand-in. Tests set the fields in
-// code; the app reads a JSON file with the same shape (see LoadFile).
+// code; the app reads a JSON file with the same shape (see LoadFile). Each stand-in's part is a struct
+// here, a member of Scenario, and a reader (ScenarioReaders.h) that Scenario::Apply calls for its
+// section; config/scenario-example.json shows every entry.
 
 enum class DependencyStatus {
     Available,
@@ -74,16 +77,38 @@ enum class RewardOrder { RewardThenHidden, HiddenThenReward };
 enum class PauseOrder { PauseThenDisplayed, DisplayedThenPause };
 enum class ResumeOrder { HiddenThenResume, ResumeThenHidden };
 
+// One show of a full-screen ad. Unset members take the format's value.
+struct ShowScript {
+    ShowOutcome outcome = ShowOutcome::Complete;
+    std::optional<double> displayDelay;
+    std::optional<double> adSeconds;
+    std::optional<double> closeAfter;
+    std::optional<double> rewardAt;
+    std::optional<bool> rewardWhenClosedEarly;
+
+    ShowScript() = default;
+    ShowScript(ShowOutcome o) : outcome(o) {}  // NOLINT: a bare outcome is a show with the format's values
+    bool operator==(const ShowScript&) const = default;
+};
+
 struct MaxFormatScript {
     // One entry per load, in order; when they run out, `fill` decides.
     std::vector<bool> fills;
     bool fill = true;
     double loadLatency = 0.5;
-    // One entry per show, in order; when they run out, `show` decides.
-    std::vector<ShowOutcome> shows;
+    // Shows of one placement, in order: the nth show for that placement takes its nth entry. Shows with no
+    // entry left take the next entry of `shows`; when those run out, `show` decides.
+    std::map<std::string, std::vector<ShowScript>, std::less<>> placementShows;
+    std::vector<ShowScript> shows;
     ShowOutcome show = ShowOutcome::Complete;
+    double displayDelay = 0;  // from the show call to the ad on screen
     double adSeconds = 5;     // how long the placeholder runs to its end
     double closeAfter = 2;    // when the player closes it early
+    // When the reward arrives, in seconds from the close: negative before it, positive after it; at 0 it
+    // comes with the close, in `rewardOrder`.
+    double rewardAt = 0;
+    // A faulty SDK that pays an ad the player closed early.
+    bool rewardWhenClosedEarly = false;
     RewardOrder rewardOrder = RewardOrder::RewardThenHidden;
     int rewardCallbacks = 1;  // a faulty SDK may pay twice
     double revenue = 0.01;

@@ -126,6 +126,26 @@ bool ReadEntry(const nlohmann::json& e, InputScript& script, std::string& why) {
         script.Press(at, *k, duration);
         return true;
     }
+    if (kind == "press" || kind == "move") {
+        Vector2 p;
+        if (!ReadXY(e, p, why)) return false;
+        if (kind == "press") {
+            script.PressFinger(at, f, p);
+            return true;
+        }
+        double duration = 0;
+        if (!ReadOptionalNumber(e, "duration", duration, why)) return false;
+        if (duration < 0) {
+            why = "\"duration\" is negative";
+            return false;
+        }
+        script.MoveFinger(at, f, p, duration);
+        return true;
+    }
+    if (kind == "release") {
+        script.ReleaseFinger(at, f);
+        return true;
+    }
     if (kind == "focusLost") {
         script.LoseFocus(at);
         return true;
@@ -168,6 +188,18 @@ InputScript& InputScript::Press(double at, engine::Key key, double duration) {
 
 InputScript& InputScript::LoseFocus(double at) { return Add({Action::Kind::FocusLoss, at, 0}); }
 
+InputScript& InputScript::PressFinger(double at, int finger, Vector2 position) {
+    return Add({Action::Kind::Press, at, 0, finger, position, position});
+}
+
+InputScript& InputScript::MoveFinger(double at, int finger, Vector2 to, double duration) {
+    return Add({Action::Kind::Move, at, std::max(0.0, duration), finger, to, to});
+}
+
+InputScript& InputScript::ReleaseFinger(double at, int finger) {
+    return Add({Action::Kind::Release, at, 0, finger});
+}
+
 std::optional<InputScript> InputScript::FromJson(const nlohmann::json& json, const std::string& source) {
     if (!json.is_array()) {
         Log::Error("Input script ", source, ": expected an array of entries");
@@ -197,17 +229,41 @@ std::optional<InputScript> InputScript::LoadFile(const std::string& path) {
     return FromJson(json, path);
 }
 
+bool InputScript::Begin(Action& a) {
+    const bool needsUp = a.kind == Action::Kind::Touch || a.kind == Action::Kind::Drag || a.kind == Action::Kind::Press;
+    const bool needsDown = a.kind == Action::Kind::Move || a.kind == Action::Kind::Release;
+    const bool isDown = down_.count(a.finger) != 0;
+    if (needsUp && isDown) {
+        Log::Warning("Input script: finger ", a.finger, " is already down at ", a.at, " s; that touch is skipped");
+        return false;
+    }
+    if (needsDown && !isDown) {
+        Log::Warning("Input script: finger ", a.finger, " is not down at ", a.at, " s; the ",
+                     a.kind == Action::Kind::Move ? "move" : "release", " is skipped");
+        return false;
+    }
+    // A move goes from wherever the finger is now.
+    if (a.kind == Action::Kind::Move) a.from = down_[a.finger];
+    return true;
+}
+
 void InputScript::Poll(double deviceTime, std::vector<InputEvent>& out) {
     const double t = deviceTime - start_ + kSlack;
     for (Action& a : actions_) {
         if (a.stage == 2 || t < a.at) continue;
         const bool begins = a.stage == 0;
+        if (begins && !Begin(a)) {
+            a.stage = 2;
+            continue;
+        }
         a.stage = 1;
         const bool over = t >= a.at + a.duration;
+        const float f = a.duration > 0 ? static_cast<float>(std::min(1.0, (t - a.at) / a.duration)) : 1.0f;
         switch (a.kind) {
             case Action::Kind::Touch:
                 if (begins) out.push_back(InputEvent::Down(a.finger, a.from));
                 if (over) out.push_back(InputEvent::Up(a.finger, a.from));
+                down_[a.finger] = a.from;
                 break;
             case Action::Kind::Drag:
                 if (begins) out.push_back(InputEvent::Down(a.finger, a.from));
@@ -215,9 +271,22 @@ void InputScript::Poll(double deviceTime, std::vector<InputEvent>& out) {
                     out.push_back(InputEvent::Move(a.finger, a.to));
                     out.push_back(InputEvent::Up(a.finger, a.to));
                 } else if (!begins) {
-                    const float f = static_cast<float>((t - a.at) / a.duration);
                     out.push_back(InputEvent::Move(a.finger, a.from + (a.to - a.from) * f));
                 }
+                down_[a.finger] = over ? a.to : a.from + (a.to - a.from) * f;
+                break;
+            case Action::Kind::Press:
+                out.push_back(InputEvent::Down(a.finger, a.from));
+                down_[a.finger] = a.from;
+                break;
+            case Action::Kind::Move: {
+                const Vector2 p = over ? a.to : a.from + (a.to - a.from) * f;
+                out.push_back(InputEvent::Move(a.finger, p));
+                down_[a.finger] = p;
+                break;
+            }
+            case Action::Kind::Release:
+                out.push_back(InputEvent::Up(a.finger, down_[a.finger]));
                 break;
             case Action::Kind::Key:
                 if (begins) out.push_back(InputEvent::Pressed(a.key));
@@ -225,9 +294,16 @@ void InputScript::Poll(double deviceTime, std::vector<InputEvent>& out) {
                 break;
             case Action::Kind::FocusLoss:
                 out.push_back(InputEvent::LostFocus());
+                // Losing focus cancels every held touch.
+                down_.clear();
                 break;
         }
-        if (over) a.stage = 2;
+        if (over) {
+            a.stage = 2;
+            const bool lifts = a.kind == Action::Kind::Touch || a.kind == Action::Kind::Drag ||
+                               a.kind == Action::Kind::Release;
+            if (lifts) down_.erase(a.finger);
+        }
     }
 }
 

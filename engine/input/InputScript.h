@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,13 @@ namespace engine {
 //   {"at": 4.0, "type": "swipe", "from": [540, 1200], "to": [540, 400]}   duration defaults to 0.15
 //   {"at": 5.0, "type": "key", "key": "Escape"}                    optional "duration" (seconds, default 0)
 //   {"at": 6.0, "type": "focusLost"}
-// Touch entries take an optional "finger" (default 0, the mouse's finger). Bad entries are logged and skipped.
+// Per finger, so one finger can hold and steer while another taps:
+//   {"at": 7.0, "type": "press", "finger": 1, "x": 200, "y": 300}
+//   {"at": 7.5, "type": "move", "finger": 1, "x": 260, "y": 420}    optional "duration" (default 0: at once)
+//   {"at": 9.0, "type": "release", "finger": 1}
+// A move starts from wherever its finger is when the move begins. Touch entries take an optional "finger"
+// (default 0, the mouse's finger). Bad entries are logged and skipped; so are, when they come due, a press
+// of a finger that is down and a move or release of one that is not.
 class InputScript : public InputProvider {
 public:
     static constexpr double kSwipeDuration = 0.15;
@@ -36,6 +43,9 @@ public:
     InputScript& Swipe(double at, Vector2 from, Vector2 to, double duration = kSwipeDuration, int finger = 0);
     InputScript& Press(double at, Key key, double duration = 0);
     InputScript& LoseFocus(double at);
+    InputScript& PressFinger(double at, int finger, Vector2 position);
+    InputScript& MoveFinger(double at, int finger, Vector2 to, double duration = 0);
+    InputScript& ReleaseFinger(double at, int finger);
 
     static std::optional<InputScript> FromJson(const nlohmann::json& json, const std::string& source);
     static std::optional<InputScript> LoadFile(const std::string& path);
@@ -48,7 +58,7 @@ public:
 
 private:
     struct Action {
-        enum class Kind { Touch, Drag, Key, FocusLoss };
+        enum class Kind { Touch, Drag, Key, FocusLoss, Press, Move, Release };
         Kind kind;
         double at;
         double duration;
@@ -59,8 +69,11 @@ private:
         int stage = 0;  // 0 waiting, 1 started, 2 done
     };
     InputScript& Add(Action a);
+    // False (logged) when the action does not fit the fingers' state at the moment it comes due.
+    bool Begin(Action& a);
 
     std::vector<Action> actions_;
+    std::map<int, Vector2> down_;  // fingers held by the script, with where they are
     double start_ = 0;
 };
 

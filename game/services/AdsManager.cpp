@@ -232,7 +232,7 @@ void AdsManager::ShowInterstitial(std::function<void()> actionDone, const std::s
         engine::Log::Info("ad ready, show ad");
         _callBackInters = std::move(actionDone);
         _isShowingInters = true;
-        max.ShowInterstitial(_maxInterstitialAdUnitId);
+        max.ShowInterstitial(_maxInterstitialAdUnitId, _intersPlacement);
         return;
     }
 
@@ -305,7 +305,7 @@ void AdsManager::ShowRewarded(std::function<void()> callBack, const std::string&
         _callBackReward = std::move(callBack);
         _rewardPaidThisShow = false;
         _isShowingRewarded = true;
-        max.ShowRewardedAd(_maxRewardedAdUnitId);
+        max.ShowRewardedAd(_maxRewardedAdUnitId, _rewardPlacement);
         return;
     }
     if (_isUseAdmobRewardBackFill) {

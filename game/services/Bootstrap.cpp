@@ -7,6 +7,7 @@
 #include "game/services/ServiceSettings.h"
 #include "platform/Analytics.h"
 #include "platform/Dispatcher.h"
+#include "platform/Journal.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Scenario.h"
 
@@ -33,9 +34,10 @@ engine::GameObject* Bootstrap(const BootstrapOptions& options) {
         engine::Log::Warning("Services: already started; the running services object is kept");
         return existing;
     }
+    const std::filesystem::path dataDir = options.dataDir.empty() ? engine::Database::DefaultDataDir() : options.dataDir;
+    platform::Journal::SetOutputFile(dataDir / platform::Journal::kFileName);
     if (!options.scenarioFile.empty()) platform::Scenario::Current().LoadFile(options.scenarioFile);
     if (!options.remoteConfigFile.empty()) platform::RemoteConfig::Get().LoadServerFile(options.remoteConfigFile);
-    const std::filesystem::path dataDir = options.dataDir.empty() ? engine::Database::DefaultDataDir() : options.dataDir;
     platform::Analytics::Get().SetOutputFile(dataDir / platform::Analytics::kFileName);
 
     const ServiceSettings settings = LoadSettings(options.settingsFile);

@@ -219,3 +219,85 @@ TEST_F(InputTest, LoadScriptReadsAFileAndRefusesAMissingOrBrokenOne) {
     EXPECT_TRUE(log().Contains(LogLevel::Error, "not valid JSON"));
     std::remove(path.c_str());
 }
+
+namespace {
+
+const Touch* TouchOf(int finger) {
+    for (const Touch& t : Input::touches())
+        if (t.fingerId == finger) return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(InputTest, OneFingerHoldsAndSteersWhileAnotherTaps) {
+    const auto json = nlohmann::json::parse(R"([
+        {"at": 1.0, "type": "press", "finger": 1, "x": 200, "y": 300},
+        {"at": 1.5, "type": "move", "finger": 1, "x": 300, "y": 300, "duration": 0.5},
+        {"at": 1.75, "type": "tap", "finger": 0, "x": 900, "y": 900},
+        {"at": 2.5, "type": "move", "finger": 1, "x": 300, "y": 500},
+        {"at": 3.0, "type": "release", "finger": 1}
+    ])");
+    auto script = InputScript::FromJson(json, "fingers.json");
+    ASSERT_TRUE(script);
+    ASSERT_EQ(script->actionCount(), 5u);
+    Input::Play(std::move(script.value()));
+
+    // Finger 1 per frame (x, y, phase), and the frame time of finger 0's tap.
+    struct Seen {
+        double at;
+        Vector2 p;
+        TouchPhase phase;
+    };
+    std::vector<Seen> held;
+    double tapAt = -1;
+    Vector2 heldAtTap{0, 0};
+    for (int frame = 0; frame < 200; ++frame) {
+        Step();
+        if (const Touch* t = TouchOf(1)) held.push_back({Time::time(), t->position, t->phase});
+        if (const Touch* t = TouchOf(0); t && t->phase == TouchPhase::Began) {
+            tapAt = Time::time();
+            EXPECT_EQ(t->position, (Vector2{900, 900}));
+            heldAtTap = TouchOf(1) ? TouchOf(1)->position : Vector2{0, 0};
+        }
+    }
+    ASSERT_FALSE(held.empty());
+    EXPECT_NEAR(held.front().at, 1.0, 0.02);
+    EXPECT_EQ(held.front().p, (Vector2{200, 300}));
+    EXPECT_EQ(held.front().phase, TouchPhase::Began);
+    // The tap comes halfway through the slow move, which the held finger keeps making.
+    EXPECT_NEAR(tapAt, 1.75, 0.02);
+    EXPECT_NEAR(heldAtTap.x, 250, 3);
+    for (const Seen& s : held) {
+        if (s.at > 2.05 && s.at < 2.45) {
+            EXPECT_EQ(s.p, (Vector2{300, 300})) << s.at;
+            EXPECT_EQ(s.phase, TouchPhase::Stationary) << s.at;
+        }
+        if (s.at > 2.55) {
+            EXPECT_EQ(s.p, (Vector2{300, 500})) << s.at;
+        }
+    }
+    EXPECT_NEAR(held.back().at, 3.0, 0.02);
+    EXPECT_EQ(held.back().phase, TouchPhase::Ended);
+    EXPECT_EQ(log().CountLevel(LogLevel::Warning), 0);
+}
+
+TEST_F(InputTest, FingerEventsThatDoNotFitTheFingersStateAreSkippedWithAWarning) {
+    InputScript script;
+    script
+        .MoveFinger(0.1, 2, {5, 5})  // never pressed
+        .ReleaseFinger(0.2, 2)       // never pressed
+        .PressFinger(0.3, 0, {10, 10})
+        .Tap(0.4, {50, 50})  // finger 0 is held by the press
+        .ReleaseFinger(0.5, 0);
+    Input::Play(std::move(script));
+    StepSeconds(0.35);
+    EXPECT_EQ(Input::touchCount(), 1);
+    StepSeconds(0.1);
+    EXPECT_EQ(Input::mousePosition(), (Vector2{10, 10}));
+    StepSeconds(0.2);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(log().CountLevel(LogLevel::Warning), 3);
+    EXPECT_TRUE(log().Contains("finger 2 is not down at 0.1 s; the move is skipped"));
+    EXPECT_TRUE(log().Contains("finger 0 is already down at 0.4 s"));
+}

@@ -6,6 +6,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Bootstrap.h"
 #include "game/services/RemoteConfigControl.h"
+#include "platform/Journal.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace fifteen::testing {
@@ -26,6 +27,7 @@ protected:
     }
     void TearDown() override {
         ServicesFixture::TearDown();
+        platform::Journal::SetOutputFile({});
         std::filesystem::remove_all(dir_);
     }
 
@@ -128,11 +130,25 @@ TEST_F(BootstrapTest, IdentifiersAndKeysNeverReachTheLogTheJournalOrTheAnalytics
     const std::string journal = platform::Journal::Dump();
     const std::string logText = Dump(log());
     const std::string analytics = Read("analytics.jsonl");
+    const std::string journalFile = Read("journal.jsonl");
     for (const auto& secret : kSecrets) {
         EXPECT_EQ(journal.find(secret), std::string::npos) << secret;
         EXPECT_EQ(logText.find(secret), std::string::npos) << secret;
         EXPECT_EQ(analytics.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(journalFile.find(secret), std::string::npos) << secret;
     }
+    // The file holds the journal as it ran: one JSON object a line, in order.
+    std::istringstream lines(journalFile);
+    std::vector<std::string> calls;
+    for (std::string line; std::getline(lines, line);) {
+        const auto json = nlohmann::json::parse(line);
+        ASSERT_TRUE(json.is_object()) << line;
+        calls.push_back(json["source"].get<std::string>() + " " + json["call"].get<std::string>());
+    }
+    std::vector<std::string> inMemory;
+    for (const auto& e : platform::Journal::Entries()) inMemory.push_back(e.source + " " + e.call);
+    EXPECT_EQ(calls, inMemory);
+    EXPECT_NE(journalFile.find("\"OnAdDisplayed\""), std::string::npos);
     EXPECT_NE(journal.find(platform::Secrets::kMask), std::string::npos);
 }
 

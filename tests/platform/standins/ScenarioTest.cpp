@@ -31,11 +31,39 @@ TEST_F(ScenarioTest, KnownEntriesApplyAndBadOnesAreLoggedAndSkipped) {
     EXPECT_EQ(s.max.interstitial.show, platform::ShowOutcome::Complete);
     EXPECT_DOUBLE_EQ(s.max.interstitial.adSeconds, 7);
     EXPECT_EQ(s.max.rewarded.shows,
-              (std::vector<platform::ShowOutcome>{platform::ShowOutcome::ClosedEarly, platform::ShowOutcome::Complete}));
+              (std::vector<platform::ShowScript>{platform::ShowOutcome::ClosedEarly, platform::ShowOutcome::Complete}));
     EXPECT_EQ(s.max.rewarded.rewardOrder, platform::RewardOrder::HiddenThenReward);
     ASSERT_EQ(s.appEvents.covers.size(), 1u);
     for (const char* bad : {"firebase.latency", "remote_config.colour", "attribution.callbacks",
                             "max.interstitial.show", "app_events.covers", "scenario.weather"})
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, bad)) << bad;
+}
+
+TEST_F(ScenarioTest, ShowsReadPerPlacementWithTheirTimingAndBadOnesAreSkipped) {
+    auto& s = platform::Scenario::Current();
+    s.Apply(nlohmann::json::parse(R"({"max": {"rewarded": {
+        "display_delay": 0.5, "reward_at": -1.5, "reward_when_closed_early": true,
+        "shows": ["complete", {"outcome": "closed_early", "close_after": 1, "reward_at": 2}],
+        "placements": {"PanelRevive_Accept": ["display_failed", {"display_delay": 2}],
+                       "Shop_GetMoreMoney": [{"outcome": "sometimes"}]}
+    }, "interstitial": {"shows": [{"reward_at": "soon"}], "display_delay": -1}}})"));
+    const auto& r = s.max.rewarded;
+    EXPECT_DOUBLE_EQ(r.displayDelay, 0.5);
+    EXPECT_DOUBLE_EQ(r.rewardAt, -1.5);
+    EXPECT_TRUE(r.rewardWhenClosedEarly);
+    platform::ShowScript early{platform::ShowOutcome::ClosedEarly};
+    early.closeAfter = 1;
+    early.rewardAt = 2;
+    EXPECT_EQ(r.shows, (std::vector<platform::ShowScript>{platform::ShowOutcome::Complete, early}));
+    ASSERT_EQ(r.placementShows.count("PanelRevive_Accept"), 1u);
+    platform::ShowScript late;
+    late.displayDelay = 2;
+    EXPECT_EQ(r.placementShows.at("PanelRevive_Accept"),
+              (std::vector<platform::ShowScript>{platform::ShowOutcome::DisplayFailed, late}));
+    EXPECT_EQ(r.placementShows.count("Shop_GetMoreMoney"), 0u);
+    EXPECT_TRUE(s.max.interstitial.shows.empty());
+    EXPECT_DOUBLE_EQ(s.max.interstitial.displayDelay, 0);
+    for (const char* bad : {"rewarded.placements.Shop_GetMoreMoney", "interstitial.shows", "interstitial.display_delay"})
         EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, bad)) << bad;
 }
 
