@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/data/Database.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -85,6 +86,7 @@ int RunHeadless(engine::Engine& engine, const Options& options) {
         renderer.drawing = renderer.attached() && shots.Due(elapsed + kHeadlessFrame);
         engine.Frame(kHeadlessFrame);
         fifteen::services::PumpDevice();
+        engine::Database::FlushCurrent();
         elapsed += kHeadlessFrame;
         shots.Take(elapsed, &renderer);
     }
@@ -128,6 +130,7 @@ int RunWindow(engine::Engine& engine, const Options& options, std::unique_ptr<en
         last = now;
         engine.Frame(dt);
         fifteen::services::PumpDevice();
+        engine::Database::FlushCurrent();
         elapsed += dt;
         shots.Take(elapsed, &renderer);
         if (engine.paused()) {

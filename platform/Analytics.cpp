@@ -17,16 +17,8 @@ namespace platform {
 Analytics& Analytics::Get() { return engine::Engine::Get().Service<Analytics>(); }
 
 void Analytics::SetOutputFile(const std::filesystem::path& file) {
-    out_.close();
     file_ = file;
-    reportedFailure_ = false;
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    out_.open(file, std::ios::app | std::ios::binary);
-    if (!out_) {
-        engine::Log::Error("Analytics: cannot write ", file.string(), "; events stay in the journal only");
-        reportedFailure_ = true;
-    }
+    if (!out_.Open(file)) engine::Log::Error("Analytics: events stay in the journal only");
 }
 
 void Analytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
@@ -52,14 +44,8 @@ void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
 }
 
 void Analytics::Append(const std::string& line) {
-    if (!out_.is_open()) return;
     // The file is read by people: identifiers stay masked there as in the journal.
-    out_ << Secrets::Mask(line) << '\n';
-    out_.flush();
-    if (!out_ && !reportedFailure_) {
-        engine::Log::Error("Analytics: writing ", file_.string(), " failed; events stay in the journal only");
-        reportedFailure_ = true;
-    }
+    if (out_.isOpen()) out_.Append(Secrets::Mask(line));
 }
 
 }  // namespace platform

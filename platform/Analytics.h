@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/data/JsonlFile.h"
 
 namespace platform {
 
@@ -16,7 +17,8 @@ struct AnalyticsParameter {
 };
 
 // Firebase Analytics: events with their parameters in order and user properties. Each goes to the
-// journal and, once an output file is set, as one JSON line to it (analytics.jsonl).
+// journal and, once an output file is set, as one JSON line to it (analytics.jsonl, which rotates at
+// 4 MB to analytics.1.jsonl).
 class Analytics {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
@@ -35,8 +37,7 @@ private:
     void Append(const std::string& line);
 
     std::filesystem::path file_;
-    std::ofstream out_;
-    bool reportedFailure_ = false;
+    engine::JsonlFile out_;
 };
 
 }  // namespace platform

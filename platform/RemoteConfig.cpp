@@ -68,7 +68,12 @@ void RemoteConfig::SetServerValues(const nlohmann::json& values) {
     }
     for (const auto& [key, v] : values.items()) {
         if (v.is_null()) {
-            engine::Log::Warning("RemoteConfig server: ", key, " has no value; skipped");
+            engine::Log::Warning("RemoteConfig server: ", engine::Quote(key), " has no value; skipped");
+            continue;
+        }
+        if (engine::DeeperThan(v)) {
+            engine::Log::Warning("RemoteConfig server: ", engine::Quote(key), " is nested deeper than ",
+                                 engine::kMaxJsonDepth, " levels; skipped");
             continue;
         }
         server_[key] = v.is_string() ? v.get<std::string>() : engine::DumpJson(v);
@@ -85,12 +90,14 @@ bool RemoteConfig::LoadServerFile(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    const auto root = engine::ParseJson(text.str(), &error);
+    std::vector<std::string> dropped;
+    const auto root = engine::ParseJsonRecord(text.str(), &error, dropped);
     if (!root || !root->is_object()) {
         engine::Log::Error("RemoteConfig server: ", file.string(), " is not a JSON object",
                            error.empty() ? std::string() : ": " + error);
         return false;
     }
+    for (const auto& name : dropped) engine::Log::Warning("RemoteConfig server: ", name, " skipped");
     SetServerValues(*root);
     return true;
 }

@@ -69,14 +69,14 @@ void ReadScenario(ScenarioSection& s, AppEventsScript& appEvents) {
         if (!v.is_array()) return s.Bad("covers", "a list of {at, seconds}", v);
         std::vector<AppEventsScript::Cover> covers;
         for (const auto& c : v) {
-            if (!c.is_object() || !c.value("at", nlohmann::json()).is_number() ||
-                !c.value("seconds", nlohmann::json()).is_number() || c["at"].get<double>() < 0 ||
-                c["seconds"].get<double>() < 0) {
-                s.Bad("covers", "{at, seconds} with numbers >= 0", c);
+            if (!c.is_object() || !ScenarioSection::InRange(c.value("at", nlohmann::json()), 0) ||
+                !ScenarioSection::InRange(c.value("seconds", nlohmann::json()), 0)) {
+                s.Bad("covers", "{at, seconds} with numbers from 0 to 1e7", c);
                 continue;
             }
             covers.push_back({c["at"].get<double>(), c["seconds"].get<double>()});
         }
+        s.Trim("covers", covers);
         appEvents.covers = std::move(covers);
         return true;
     });
@@ -95,12 +95,14 @@ bool Scenario::LoadFile(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    const auto root = engine::ParseJson(text.str(), &error);
+    std::vector<std::string> dropped;
+    const auto root = engine::ParseJsonRecord(text.str(), &error, dropped);
     if (!root || !root->is_object()) {
         engine::Log::Error("Scenario: ", file.string(), " is not a JSON object",
                            error.empty() ? std::string() : ": " + error, "; the stand-ins keep their defaults");
         return false;
     }
+    for (const auto& name : dropped) engine::Log::Warning("Scenario: the section ", name, " is skipped");
     Apply(*root);
     engine::Log::Info("Scenario: read ", file.string());
     return true;

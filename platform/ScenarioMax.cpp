@@ -85,6 +85,7 @@ bool ReadShows(ScenarioSection& s, const char* key, const Json& v, std::vector<S
         if (!ReadShow(e, show, why)) return s.Bad(key, "a list of shows (" + why + ")", v);
         list.push_back(show);
     }
+    s.Trim(key, list);
     out = std::move(list);
     return true;
 }

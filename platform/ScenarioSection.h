@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,21 +24,39 @@ public:
 
     ScenarioSection(const Json& value, std::string where) : value_(value), where_(std::move(where)) {}
 
+    // No time or amount in a scenario needs more; it also keeps every value finite and within a float.
+    static constexpr double kMaxNumber = 1e7;
+    // Lists longer than this are trimmed (logged): far more than any run uses.
+    static constexpr std::size_t kMaxListEntries = 10000;
+
     const std::string& where() const { return where_; }
 
     void Number(const char* key, double& out, double min = 0) {
         handlers_[key] = [&out, min, this, key](const Json& v) {
-            if (!v.is_number() || v.get<double>() < min) return Bad(key, "a number >= " + Text(min), v);
+            if (!InRange(v, min)) return Bad(key, "a number from " + Text(min) + " to " + Text(kMaxNumber), v);
             out = v.get<double>();
             return true;
         };
     }
     void Float(const char* key, float& out, float min = 0) {
         handlers_[key] = [&out, min, this, key](const Json& v) {
-            if (!v.is_number() || v.get<double>() < min) return Bad(key, "a number >= " + Text(min), v);
-            out = v.get<float>();
+            if (!InRange(v, min)) return Bad(key, "a number from " + Text(min) + " to " + Text(kMaxNumber), v);
+            out = static_cast<float>(v.get<double>());
             return true;
         };
+    }
+    static bool InRange(const Json& v, double min) {
+        if (!v.is_number()) return false;
+        const double d = v.get<double>();
+        return std::isfinite(d) && d >= min && d <= kMaxNumber;
+    }
+    // Logs and trims a list read from the file that is longer than any run needs.
+    template <class List>
+    void Trim(const std::string& key, List& list) {
+        if (list.size() <= kMaxListEntries) return;
+        engine::Log::Warning("Scenario: ", where_, ".", engine::Quote(key), " has ", list.size(),
+                             " entries; kept the first ", kMaxListEntries);
+        list.resize(kMaxListEntries);
     }
     void Int(const char* key, int& out, int min = 0) {
         handlers_[key] = [&out, min, this, key](const Json& v) {
@@ -62,6 +81,7 @@ public:
                 if (!e.is_boolean()) return Bad(key, "a list of true or false", v);
                 list.push_back(e.get<bool>());
             }
+            Trim(key, list);
             out = std::move(list);
             return true;
         };
@@ -92,6 +112,7 @@ public:
                 if (!e.is_string()) return Bad(key, "a list of texts", v);
                 list.push_back(e.get<std::string>());
             }
+            Trim(key, list);
             out = std::move(list);
             return true;
         };
@@ -125,6 +146,7 @@ public:
                     }
                 if (!found) return Bad(key, "a list of known names", v);
             }
+            Trim(key, list);
             out = std::move(list);
             return true;
         };
@@ -145,7 +167,7 @@ public:
         for (const auto& [key, v] : value_.items()) {
             const auto it = handlers_.find(key);
             if (it == handlers_.end()) {
-                engine::Log::Warning("Scenario: unknown entry ", where_, ".", key, " skipped");
+                engine::Log::Warning("Scenario: unknown entry ", where_, ".", engine::Quote(key), " skipped");
                 continue;
             }
             it->second(v);
@@ -153,8 +175,8 @@ public:
     }
 
     bool Bad(const char* key, const std::string& expected, const Json& found) {
-        engine::Log::Warning("Scenario: ", where_, ".", key, " should be ", expected, ", found ",
-                             engine::DumpJson(found), "; skipped");
+        engine::Log::Warning("Scenario: ", where_, ".", engine::Quote(key), " should be ", expected, ", found ",
+                             engine::Quote(engine::DumpJson(found)), "; skipped");
         return false;
     }
 

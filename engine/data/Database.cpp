@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/data/Statement.h"
@@ -23,23 +25,31 @@ struct Database::Failure {
 namespace {
 
 constexpr const char* kTables[] = {"prefs", "saves"};
-constexpr int kBusyTimeoutMs = 2000;
+// A frame never waits longer than this for another process holding the file.
+constexpr int kBusyTimeoutMs = 2;
+// Opening runs before the first frame and may wait longer.
+constexpr int kOpenBusyTimeoutMs = 1000;
+// At quit, pending writes are retried for this long.
+constexpr auto kQuitRetry = std::chrono::seconds(2);
 
+// Only a file SQLite reports as damaged is set aside; no descriptors, read-only or locked pass.
 bool IsUnusable(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
-        case SQLITE_READONLY:
-        case SQLITE_CANTOPEN:
             return true;
         default:
             return false;
     }
 }
 
+bool IsBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
 // Runs fixed SQL; the first column of the first row goes to `first` when given.
-int Run(sqlite3* h, const char* sql, std::string* first = nullptr) {
+int RunRaw(sqlite3* h, const char* sql, std::string* first = nullptr) {
     sqlite3_stmt* s = nullptr;
     int rc = sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
     if (rc != SQLITE_OK) return rc;
@@ -101,6 +111,17 @@ Database::Database(sqlite3* handle, std::filesystem::path path, std::string jour
       saves_(*this) {}
 
 Database::~Database() {
+    if (!pending_.empty()) {
+        const auto until = std::chrono::steady_clock::now() + kQuitRetry;
+        while (!FlushPending() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!pending_.empty()) {
+            std::string names;
+            for (const auto& n : pending_.PendingNames()) names += (names.empty() ? "" : ", ") + n;
+            Log::Error("Database ", path_.string(), ": still busy after ", kQuitRetry.count(),
+                       " s at quit; these writes are lost: ", names);
+        }
+    }
     statements_.clear();
     sqlite3_close_v2(handle_);
 }
@@ -116,12 +137,18 @@ std::unique_ptr<Database> Database::TryOpen(const std::filesystem::path& file, F
         return nullptr;
     };
 
+    std::error_code ec;
+    if (!memory && std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+        failure.setAside = true;
+        failure.what = "is not a file";
+        return nullptr;
+    }
     int rc = sqlite3_open_v2(name.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot be opened");
-    sqlite3_busy_timeout(h, kBusyTimeoutMs);
+    sqlite3_busy_timeout(h, kOpenBusyTimeoutMs);
 
     std::string check;
-    rc = Run(h, "PRAGMA quick_check", &check);
+    rc = RunRaw(h, "PRAGMA quick_check", &check);
     if (rc != SQLITE_OK) return fail(rc, "cannot be read");
     if (check != "ok") {
         failure.setAside = true;
@@ -133,15 +160,15 @@ std::unique_ptr<Database> Database::TryOpen(const std::filesystem::path& file, F
     // WAL with synchronous=NORMAL: a killed process loses nothing that was committed and each
     // commit costs no fsync. Without WAL, a rollback journal with full syncs.
     std::string mode;
-    rc = Run(h, "PRAGMA journal_mode=WAL", &mode);
+    rc = RunRaw(h, "PRAGMA journal_mode=WAL", &mode);
     if (rc != SQLITE_OK) return fail(rc, "cannot be journaled");
-    rc = Run(h, mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+    rc = RunRaw(h, mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
     if (rc != SQLITE_OK) return fail(rc, "cannot be configured");
     if (!memory && mode != "wal")
         Log::Warning("Database ", name, ": no WAL support here, using a rollback journal (", mode, ")");
 
     for (const char* table : kTables) {
-        rc = Run(h, CreateSql(table).c_str());
+        rc = RunRaw(h, CreateSql(table).c_str());
         if (rc != SQLITE_OK) return fail(rc, std::string("cannot hold table ") + table);
         if (!SchemaFits(h, table)) {
             failure.setAside = true;
@@ -150,6 +177,7 @@ std::unique_ptr<Database> Database::TryOpen(const std::filesystem::path& file, F
             return nullptr;
         }
     }
+    sqlite3_busy_timeout(h, kBusyTimeoutMs);
     return std::unique_ptr<Database>(new Database(h, memory ? std::filesystem::path() : file, mode));
 }
 
@@ -193,7 +221,8 @@ std::unique_ptr<Database> Database::Open(const std::filesystem::path& file) {
         if (auto db = TryOpen(file, again)) return db;
         failure = again;
     }
-    Log::Error("Database ", file.string(), " ", failure.what, "; keeping the data in memory for this run");
+    Log::Error("Database ", file.string(), " ", failure.what,
+               "; left it as it is and keeping the data in memory: this run will not be saved");
     return OpenInMemory();
 }
 
@@ -262,18 +291,79 @@ Statement* Database::Prepare(std::string_view sql) {
     return statements_.emplace(std::string(sql), std::move(s)).first->second.get();
 }
 
-bool Database::Execute(std::string_view sql) {
+int Database::Run(std::string_view sql) {
     Statement* s = Prepare(sql);
-    if (!s) return false;
+    if (!s) return SQLITE_ERROR;
     StatementUse use(*s);
     int rc;
     while ((rc = s->Step()) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) {
+    return rc;
+}
+
+bool Database::Execute(std::string_view sql) {
+    if (Run(sql) != SQLITE_DONE) {
         Log::Error("Database: \"", sql, "\" failed: ", errorMessage());
         return false;
     }
     return true;
+}
+
+KeyValueTable* Database::TableNamed(std::string_view table) {
+    if (table == prefs_.table().table()) return &prefs_.table();
+    if (table == saves_.table().table()) return &saves_.table();
+    return nullptr;
+}
+
+void Database::NoteBusy() {
+    if (busyReported_) return;
+    busyReported_ = true;
+    Log::Warning("Database ", path_.string(), " is busy (another process holds it); saves wait and are retried after the frame");
+}
+
+bool Database::Write(KeyValueTable& table, WriteOp op, const std::string& what) {
+    if (!writable()) {
+        Log::Error(table.label(), ": not ", what, ": its transaction has already failed");
+        return false;
+    }
+    if (deferring()) {
+        pending_.Stage(std::move(op));
+        if (depth_ == 0) pending_.KeepStaged();
+        return true;
+    }
+    const int rc = table.Apply(op);
+    if (rc == SQLITE_DONE) {
+        // Kept until the commit, in case the commit finds the file busy.
+        if (depth_ > 0) pending_.Stage(std::move(op));
+        return true;
+    }
+    if (IsBusy(rc) && depth_ == 0) {
+        NoteBusy();
+        pending_.Stage(std::move(op));
+        pending_.KeepStaged();
+        return true;
+    }
+    Log::Error(table.label(), ": failed ", what, ": ", errorMessage());
+    FailTransaction();
+    return false;
+}
+
+bool Database::FlushPending() {
+    if (pending_.empty()) return true;
+    if (depth_ > 0) return false;
+    const std::size_t count = pending_.size();
+    Transaction tx(*this);
+    tx.Commit();
+    if (!pending_.empty()) return false;
+    if (busyReported_) {
+        busyReported_ = false;
+        Log::Info("Database ", path_.string(), ": saved ", count, " waiting writes");
+    }
+    return true;
+}
+
+void Database::FlushCurrent() {
+    if (auto& db = CurrentSlot()) db->FlushPending();
 }
 
 std::string Database::errorMessage() const {
@@ -293,14 +383,42 @@ void Database::FailTransaction() {
 bool Database::Begin() {
     const bool outer = depth_ == 0;
     ++depth_;
+    if (outer) marks_.clear();
+    else marks_.push_back(pending_.StageMark());
     if (failed_) return false;
-    // IMMEDIATE takes the write lock at once, so a busy database fails here and not halfway.
-    if (!Execute(outer ? "BEGIN IMMEDIATE" : "SAVEPOINT nested")) {
+    if (!outer) {
+        if (deferred_) return true;
+        if (!Execute("SAVEPOINT nested")) {
+            failed_ = true;
+            return false;
+        }
+        return true;
+    }
+    // IMMEDIATE takes the write lock at once, so a busy database shows here and not halfway.
+    const int rc = Run("BEGIN IMMEDIATE");
+    if (IsBusy(rc)) {
+        NoteBusy();
+        deferred_ = true;
+        began_ = false;
+        return true;
+    }
+    if (rc != SQLITE_DONE) {
+        Log::Error("Database: \"BEGIN IMMEDIATE\" failed: ", errorMessage());
         failed_ = true;
-        if (outer) began_ = false;
+        began_ = false;
         return false;
     }
-    if (outer) began_ = true;
+    began_ = true;
+    // Older writes that waited go first, so the newest value of each key wins.
+    carriesPending_ = !pending_.empty();
+    for (const auto& op : pending_.Pending()) {
+        KeyValueTable* table = TableNamed(op.table);
+        if (!table || table->Apply(op) != SQLITE_DONE) {
+            Log::Error("Database: a waiting write to ", op.table, " failed: ", errorMessage());
+            failed_ = true;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -311,22 +429,58 @@ bool Database::End(bool commit) {
     const bool open = handle_ && !sqlite3_get_autocommit(handle_);
     if (outer) {
         const bool wasFailed = failed_;
+        const bool carried = carriesPending_;
         failed_ = false;
-        if (!began_) return false;
+        carriesPending_ = false;
+        if (deferred_) {
+            deferred_ = false;
+            if (commit && !wasFailed) {
+                pending_.KeepStaged();
+                return true;
+            }
+            pending_.DropStaged();
+            return false;
+        }
+        if (!began_) {
+            pending_.DropStaged();
+            return false;
+        }
         began_ = false;
         if (commit && !wasFailed) {
-            if (Execute("COMMIT")) return true;
+            const int rc = Run("COMMIT");
+            if (rc == SQLITE_DONE) {
+                if (carried) pending_.ClearPending();
+                pending_.DropStaged();
+                return true;
+            }
             if (handle_ && !sqlite3_get_autocommit(handle_)) Execute("ROLLBACK");
+            if (IsBusy(rc)) {
+                NoteBusy();
+                pending_.KeepStaged();
+                return true;
+            }
+            Log::Error("Database: \"COMMIT\" failed: ", errorMessage());
+            pending_.DropStaged();
             return false;
         }
         if (open) Execute("ROLLBACK");
+        pending_.DropStaged();
+        return false;
+    }
+    const std::size_t mark = marks_.empty() ? 0 : marks_.back();
+    if (!marks_.empty()) marks_.pop_back();
+    if (deferred_) {
+        if (commit && !failed_) return true;
+        pending_.DropStagedFrom(mark);
         return false;
     }
     if (commit && !failed_) {
         if (Execute("RELEASE nested")) return true;
         failed_ = true;
+        pending_.DropStagedFrom(mark);
         return false;
     }
+    pending_.DropStagedFrom(mark);
     if (open && !failed_) {
         Execute("ROLLBACK TO nested");
         Execute("RELEASE nested");

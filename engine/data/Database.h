@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/data/PendingWrites.h"
 #include "engine/data/PrefsStore.h"
 #include "engine/data/SaveStore.h"
 
@@ -16,9 +17,14 @@ namespace engine {
 
 class Statement;
 
+class KeyValueTable;
+
 // The player's SQLite database: table `prefs` (preferences) and table `saves` (typed save store).
-// Main thread only. Opening never fails: a corrupt or unusable file is moved aside (logged) and a
-// fresh one is made; when no file can be made, the data lives in memory for this run (logged).
+// Main thread only. Opening never fails: a file SQLite reports as corrupt or not a database (or a
+// path that is not a file) is moved aside (logged) and a fresh one is made; any other failure
+// leaves the file alone and the data lives in memory for this run, unsaved (logged).
+// A write never waits more than a few milliseconds for another process: while the file is busy,
+// writes stay pending, reads see them, and FlushPending lands them together in one transaction.
 class Database {
 public:
     static constexpr std::string_view kFileName = "player.db";
@@ -60,6 +66,18 @@ public:
     // Runs `body` in one transaction: committed when it returns, rolled back if it throws.
     bool Transact(const std::function<void()>& body);
 
+    // Lands the pending writes in one transaction when the file is free; called after each frame.
+    // True when nothing is left pending.
+    bool FlushPending();
+    // FlushPending on the current database, when there is one.
+    static void FlushCurrent();
+    bool hasPending() const { return !pending_.empty(); }
+    PendingWrites& pending() { return pending_; }
+
+    // Runs a change of `table` now, or keeps it pending while the file is busy. False (logged)
+    // when it failed.
+    bool Write(KeyValueTable& table, WriteOp op, const std::string& what);
+
     // Transactions nest; inner ones are savepoints. Used through `Transaction`.
     bool inTransaction() const { return depth_ > 0; }
     // False inside a transaction that can no longer commit (a begin or a write failed).
@@ -74,6 +92,13 @@ private:
     Database(sqlite3* handle, std::filesystem::path path, std::string journalMode);
     static std::unique_ptr<Database> TryOpen(const std::filesystem::path& file, Failure& failure);
     static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
+
+    // Runs fixed SQL to the end; SQLite's result code, nothing logged.
+    int Run(std::string_view sql);
+    KeyValueTable* TableNamed(std::string_view table);
+    // Writes go to the staged and pending lists instead of the file.
+    bool deferring() const { return depth_ > 0 ? deferred_ : !pending_.empty(); }
+    void NoteBusy();
 
     // Returns false when the begin failed; the transaction is then failed.
     bool Begin();
@@ -92,6 +117,13 @@ private:
     int depth_ = 0;
     bool began_ = false;  // the outermost BEGIN went through
     bool failed_ = false;
+    // The outermost transaction found the file busy: its writes are staged, then kept pending.
+    bool deferred_ = false;
+    // The outermost transaction carries the pending writes.
+    bool carriesPending_ = false;
+    bool busyReported_ = false;
+    std::vector<std::size_t> marks_;  // staged-write counts at each savepoint
+    PendingWrites pending_;
     PrefsStore prefs_;
     SaveStore saves_;
 };

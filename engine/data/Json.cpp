@@ -13,15 +13,101 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
+// First pass over the text, building nothing: finds syntax errors and the members of the root
+// object that reach deeper than the limit. The parser itself keeps its own stack, so any depth is safe.
+class DepthScan : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool key(string_t& k) override {
+        if (depth_ == 1) {
+            member_ = k;
+            ++memberIndex_;
+        }
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        error = e.what();
+        return false;
+    }
+
+    std::string error;
+    bool rootTooDeep = false;
+    // Names and positions (counted from 1) of the root's members that reach too deep.
+    std::vector<std::string> deepMembers;
+    std::vector<std::size_t> deepIndices;
+
+private:
+    bool Open(bool object) {
+        if (depth_ == 0) rootIsObject_ = object;
+        if (++depth_ > kMaxJsonDepth) {
+            if (!rootIsObject_ || depth_ == 1) {
+                rootTooDeep = true;
+            } else if (deepIndices.empty() || deepIndices.back() != memberIndex_) {
+                deepMembers.push_back(member_);
+                deepIndices.push_back(memberIndex_);
+            }
+        }
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool rootIsObject_ = false;
+    std::string member_;
+    std::size_t memberIndex_ = 0;
+};
+
+// Parser messages quote the last token read, which may be long.
+std::string Bounded(std::string message) {
+    if (message.size() <= kMaxQuoted + 100) return message;
+    return Quote(message, kMaxQuoted + 100);
+}
+
 template <class J>
-std::optional<J> Parse(std::string_view text, std::string* error) {
+std::optional<J> Parse(std::string_view text, std::string* error, std::vector<std::string>* dropped) {
     if (error) error->clear();
     if (IsBlank(text)) return std::nullopt;
-    try {
-        return J::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-        if (error) *error = e.what();
+    DepthScan scan;
+    nlohmann::json::sax_parse(text.begin(), text.end(), &scan);
+    auto fail = [&](std::string why) -> std::optional<J> {
+        if (error) *error = Bounded(std::move(why));
         return std::nullopt;
+    };
+    if (!scan.error.empty()) return fail(scan.error);
+    const std::string tooDeep = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    if (scan.rootTooDeep || (!scan.deepMembers.empty() && !dropped)) return fail(tooDeep);
+    try {
+        if (scan.deepMembers.empty()) return J::parse(text.begin(), text.end());
+        // Each deep member of the root is left out as a whole, so nothing deep is ever built.
+        std::size_t index = 0, next = 0;
+        const auto& deep = scan.deepIndices;
+        typename J::parser_callback_t keep = [&](int depth, nlohmann::json::parse_event_t event, J&) {
+            if (depth != 1 || event != nlohmann::json::parse_event_t::key) return true;
+            if (next < deep.size() && ++index == deep[next]) {
+                ++next;
+                return false;
+            }
+            return true;
+        };
+        J value = J::parse(text.begin(), text.end(), keep);
+        if (dropped)
+            for (const auto& name : scan.deepMembers) dropped->push_back(Quote(name) + " (" + tooDeep + ")");
+        return value;
+    } catch (const nlohmann::json::exception& e) {
+        return fail(e.what());
     }
 }
 
@@ -50,11 +136,52 @@ std::optional<std::int32_t> AsInt32(const nlohmann::json& v) {
 }  // namespace
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
-    return Parse<nlohmann::json>(text, error);
+    return Parse<nlohmann::json>(text, error, nullptr);
 }
 
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string* error) {
-    return Parse<nlohmann::ordered_json>(text, error);
+    return Parse<nlohmann::ordered_json>(text, error, nullptr);
+}
+
+std::optional<nlohmann::json> ParseJsonRecord(std::string_view text, std::string* error,
+                                              std::vector<std::string>& dropped) {
+    return Parse<nlohmann::json>(text, error, &dropped);
+}
+
+bool DeeperThan(const nlohmann::json& value, int limit) {
+    std::vector<std::pair<const nlohmann::json*, int>> todo{{&value, 1}};
+    while (!todo.empty()) {
+        const auto [v, level] = todo.back();
+        todo.pop_back();
+        if (!v->is_structured()) continue;
+        if (level > limit) return true;
+        for (const auto& child : *v) todo.emplace_back(&child, level + 1);
+    }
+    return false;
+}
+
+std::string Quote(std::string_view text, std::size_t max) {
+    if (text.size() <= max) return std::string(text);
+    std::size_t cut = max;
+    // Back up over UTF-8 continuation bytes, so no character is split.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string Describe(const nlohmann::json& v) {
+    switch (v.type()) {
+        case nlohmann::json::value_t::object:
+            return "an object of " + std::to_string(v.size()) + " members";
+        case nlohmann::json::value_t::array:
+            return "an array of " + std::to_string(v.size()) + " entries";
+        case nlohmann::json::value_t::string:
+            return "string " + DumpJson(nlohmann::json(Quote(v.get_ref<const std::string&>())));
+        case nlohmann::json::value_t::null:
+        case nlohmann::json::value_t::discarded:
+            return "null";
+        default:
+            return DumpJson(v);
+    }
 }
 
 std::string DumpJson(const nlohmann::json& value) {

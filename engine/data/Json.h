@@ -10,11 +10,30 @@
 
 namespace engine {
 
+// Outside input is never nested deeper than this: printing, copying and comparing JSON recurse.
+inline constexpr int kMaxJsonDepth = 64;
+// Log lines quote at most this many bytes of outside input.
+inline constexpr std::size_t kMaxQuoted = 200;
+
 // Parses text without throwing. Blank text means "no record": nullopt and no error. Malformed
-// text gives nullopt and, when `error` is given, what was wrong.
+// text, or text nested deeper than kMaxJsonDepth, gives nullopt and, when `error` is given, what
+// was wrong (bounded).
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
 // Same, keeping the members in the order of the text.
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string* error = nullptr);
+// For a record whose members stand alone: a member of the root object nested deeper than
+// kMaxJsonDepth is left out and its name (quoted, bounded) added to `dropped`; the rest is kept.
+std::optional<nlohmann::json> ParseJsonRecord(std::string_view text, std::string* error,
+                                              std::vector<std::string>& dropped);
+
+// At most kMaxQuoted bytes of `text` (cut at a character boundary), marked when cut.
+std::string Quote(std::string_view text, std::size_t max = kMaxQuoted);
+// A short description of a value for a log line: scalars as JSON (bounded), containers by kind
+// and size. Never recurses.
+std::string Describe(const nlohmann::json& value);
+
+// True when `value` nests containers deeper than `limit` levels. Never recurses.
+bool DeeperThan(const nlohmann::json& value, int limit = kMaxJsonDepth);
 
 // Compact text; never throws (invalid UTF-8 in strings is replaced).
 std::string DumpJson(const nlohmann::json& value);

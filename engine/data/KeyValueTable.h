@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/PendingWrites.h"
+
 namespace engine {
 
 class Database;
@@ -12,6 +14,8 @@ class Statement;
 
 // One key-value table of the database: a key, the declared type of its value, and the value.
 // Reads check the declared type; a write replaces both. Values are never logged, only keys.
+// A write that finds the file held by another process waits in the database's pending writes,
+// and reads see it there.
 class KeyValueTable {
 public:
     // `table` is a fixed table name of the schema; `label` starts the log lines ("Prefs").
@@ -23,7 +27,21 @@ public:
     std::optional<double> GetReal(std::string_view key, std::string_view type);
     std::optional<std::string> GetText(std::string_view key, std::string_view type);
 
-    // Each write outside a transaction commits at once. False (logged) when it failed.
+    // A row as it is stored, whatever its type. Failed when the database could not be read, which
+    // is not the same as absent.
+    struct Row {
+        enum class Status { Absent, Present, Failed };
+        Status status = Status::Absent;
+        std::string type;
+        StoredValue value;
+        std::string error;
+        // The value as text: text and blobs as they are, numbers in decimal, NULL as "".
+        std::string Text() const;
+    };
+    Row Read(std::string_view key);
+
+    // Each write outside a transaction commits at once (or waits, pending, while the file is
+    // busy). False (logged) when it failed.
     bool SetInteger(std::string_view key, std::string_view type, std::int64_t value);
     bool SetReal(std::string_view key, std::string_view type, double value);
     bool SetText(std::string_view key, std::string_view type, std::string_view value);
@@ -33,20 +51,22 @@ public:
     bool DeleteAll();
 
     const std::string& label() const { return label_; }
+    const std::string& table() const { return table_; }
+
+    // Runs one change on the file; returns SQLite's result code (SQLITE_DONE when it went through).
+    int Apply(const WriteOp& op);
 
 private:
-    // Looks up `key`; when it holds `type`, returns read(statement on the row).
-    template <class T, class Read>
-    std::optional<T> Get(std::string_view key, std::string_view type, Read read);
-    // Runs a change; `bind` binds its parameters. `what` describes it for the log.
-    template <class Bind>
-    bool Change(const std::string& sql, std::string_view what, Bind bind);
+    // Looks up `key`; when it holds `type`, returns read(row value).
+    template <class T, class ReadValue>
+    std::optional<T> Get(std::string_view key, std::string_view type, ReadValue read);
+    bool Write(WriteOp op, const std::string& what);
 
     Database& db_;
+    std::string table_;
     std::string label_;
     std::string selectSql_;
     std::string upsertSql_;
-    std::string hasSql_;
     std::string deleteSql_;
     std::string deleteAllSql_;
 };

@@ -22,11 +22,16 @@ public:
     std::string GetString(std::string_view key, std::string_view def = {});
     bool SetString(std::string_view key, std::string_view value);
 
+    // The row under `key` as it is stored, whatever its type (absent, present, or unreadable).
+    KeyValueTable::Row ReadRaw(std::string_view key) { return table_.Read(key); }
+
     bool HasKey(std::string_view key);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
     // Writes are already durable when they return; kept for callers that ask to flush.
     void Save() {}
+
+    KeyValueTable& table() { return table_; }
 
 private:
     KeyValueTable table_;

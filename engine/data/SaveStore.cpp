@@ -78,7 +78,15 @@ bool SaveStore::SetJsonText(std::string_view key, const std::string& text) {
 SaveStore::TimePoint SaveStore::GetDateTime(std::string_view key, TimePoint def) {
     const auto v = table_.GetInteger(key, kDateTime);
     if (!v) return def;
-    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::microseconds(*v)));
+    // The clock counts finer than microseconds: a stored value beyond its range would wrap.
+    using Micro = std::chrono::duration<std::int64_t, std::micro>;
+    constexpr auto kMax = std::chrono::duration_cast<Micro>(TimePoint::duration::max()).count();
+    constexpr auto kMin = std::chrono::duration_cast<Micro>(TimePoint::duration::min()).count();
+    if (*v > kMax || *v < kMin) {
+        Log::Warning("SaveStore: key \"", key, "\" holds a date out of range; using the default");
+        return def;
+    }
+    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(Micro(*v)));
 }
 
 bool SaveStore::SetDateTime(std::string_view key, TimePoint value) {

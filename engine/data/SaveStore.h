@@ -48,6 +48,8 @@ public:
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
 
+    KeyValueTable& table() { return table_; }
+
 private:
     bool SetJsonText(std::string_view key, const std::string& text);
 

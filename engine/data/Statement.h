@@ -39,6 +39,7 @@ public:
     double ColumnDouble(int column) const;
     // Valid until the next Step or Reset.
     std::string_view ColumnText(int column) const;
+    std::string_view ColumnBlob(int column) const;
 
 private:
     sqlite3_stmt* stmt_ = nullptr;

@@ -14,7 +14,8 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    // False (logged) when nothing was committed: a begin, a write or the commit failed.
+    // False (logged) when the changes are lost: a begin, a write or the commit failed. True when
+    // they were committed, or kept pending together while another process holds the file.
     bool Commit();
     void Rollback();
 

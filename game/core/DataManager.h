@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/GameData.h"
 #include "game/core/Singleton.h"
 
@@ -8,8 +10,11 @@
 class DataManager : public Singleton<DataManager> {
 public:
     static constexpr const char* KEY_DATA = "DataGame_";
-    // Where a record that could not be read is kept.
+    // Where a record that could not be read as it was is kept: the newest copy here, older ones
+    // under "DataGame_corrupt_1" (the next newest) to "DataGame_corrupt_4".
     static constexpr const char* KEY_DATA_CORRUPT = "DataGame_corrupt";
+    static constexpr int kKeptCopies = 5;
+    static std::string CorruptKey(int age);
 
     // False while the record loads, true after.
     static inline bool loadDone = false;
@@ -24,5 +29,10 @@ public:
     void SaveData();
 
 private:
+    // Keeps `text` as the newest copy aside, moving the older copies one place back.
+    static void KeepAside(const std::string& text);
+
     ::GameData _gameData;
+    // The stored record could not be read this run: saving would overwrite it unseen.
+    bool _saveBlocked = false;
 };

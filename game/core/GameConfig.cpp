@@ -34,7 +34,7 @@ std::optional<std::vector<int>> ParseIntArray(const std::string& text, std::stri
                                                         e.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()
                                                   : false;
         if (!fits) {
-            why = "the entry " + engine::DumpJson(e) + " is not an integer";
+            why = "the entry " + engine::Quote(engine::DumpJson(e)) + " is not an integer";
             return std::nullopt;
         }
         ids.push_back(static_cast<int>(e.get<std::int64_t>()));
@@ -89,7 +89,7 @@ void GameConfig::LoadLevelFromRemote() {
         }
         why = "no entry names a level scene";
     }
-    engine::Log::Error("GameConfig: cannot use the remote \"", kRemoteKey, "\"", text ? " '" + *text + "'" : "",
+    engine::Log::Error("GameConfig: cannot use the remote \"", kRemoteKey, "\"", text ? " '" + engine::Quote(*text) + "'" : "",
                        " (", why, "); keeping ", ListText(_gameSceneIDs));
     SetGameSceneIDs(Filter(_gameSceneIDs, "current"));
     if (_gameSceneIDs.empty()) engine::Log::Error("GameConfig: the level list is empty: no level scene is built");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/data/Json.h"
 
@@ -81,6 +83,9 @@ GameData GameData::FromJson(const nlohmann::json& value, std::vector<std::string
     d.IsSound = r.Bool("IsSound", d.IsSound);
     d.IsMusic = r.Bool("IsMusic", d.IsMusic);
     d.IsRemoveAds = r.Bool("IsRemoveAds", d.IsRemoveAds);
+    // Indexed while reading, so a long stored list loads in linear time.
+    std::unordered_map<int, std::size_t> roundAt;
+    bool roundsTrimmed = false;
     for (auto& pair : r.Object("RoundsPass").Objects("array")) {
         if (!pair.Has("Key") || !pair.Has("Value")) {
             problems.push_back("DataGame_.RoundsPass.array: a pair without Key or Value was dropped");
@@ -89,8 +94,18 @@ GameData GameData::FromJson(const nlohmann::json& value, std::vector<std::string
         const int key = pair.Int("Key", -1);
         const bool passed = pair.Bool("Value", false);
         if (key < 0) continue;  // ill-typed, already reported
-        d.UpdateRoundResult(key, passed);
+        if (const auto it = roundAt.find(key); it != roundAt.end()) {
+            d.RoundsPass[it->second].second = passed;
+        } else if (d.RoundsPass.size() < kMaxListEntries) {
+            roundAt.emplace(key, d.RoundsPass.size());
+            d.RoundsPass.emplace_back(key, passed);
+        } else {
+            roundsTrimmed = true;
+        }
     }
+    if (roundsTrimmed)
+        problems.push_back("DataGame_.RoundsPass.array: more than " + std::to_string(kMaxListEntries) +
+                           " levels; the rest were dropped");
     d.skinEquippedIndex = r.Int("skinEquippedIndex", d.skinEquippedIndex);
     problems.insert(problems.end(), r.problems().begin(), r.problems().end());
 
@@ -101,12 +116,30 @@ GameData GameData::FromJson(const nlohmann::json& value, std::vector<std::string
                 problems.push_back("DataGame_.skinUnlockList: expected an array of integers, found " +
                                    std::string(it->type_name()));
             } else {
+                std::unordered_set<int> seen;
+                std::size_t bad = 0;
+                bool trimmed = false;
                 for (const auto& e : *it) {
-                    if (IsInt32(e))
-                        d.UnlockItem(static_cast<int>(e.get<std::int64_t>()));
-                    else
-                        problems.push_back("DataGame_.skinUnlockList: dropped the entry " + engine::DumpJson(e));
+                    if (!IsInt32(e)) {
+                        // Only the first few are named: a long bad list must not flood the log.
+                        if (++bad <= 3)
+                            problems.push_back("DataGame_.skinUnlockList: dropped the entry " + engine::Describe(e));
+                        continue;
+                    }
+                    const int id = static_cast<int>(e.get<std::int64_t>());
+                    if (!seen.insert(id).second) continue;
+                    if (d.skinUnlockList.size() >= kMaxListEntries) {
+                        trimmed = true;
+                        break;
+                    }
+                    d.skinUnlockList.push_back(id);
                 }
+                if (bad > 3)
+                    problems.push_back("DataGame_.skinUnlockList: dropped " + std::to_string(bad - 3) +
+                                       " more entries that are not skin ids");
+                if (trimmed)
+                    problems.push_back("DataGame_.skinUnlockList: more than " + std::to_string(kMaxListEntries) +
+                                       " skins; the rest were dropped");
             }
         }
     }
@@ -114,6 +147,10 @@ GameData GameData::FromJson(const nlohmann::json& value, std::vector<std::string
     if (d.Level < 0) {
         problems.push_back("DataGame_.Level: negative (" + std::to_string(d.Level) + "), set to 0");
         d.Level = 0;
+    }
+    if (d.Coin < 0) {
+        problems.push_back("DataGame_.Coin: negative (" + std::to_string(d.Coin) + "), set to 0");
+        d.Coin = 0;
     }
     if (d.Round < 0) {
         problems.push_back("DataGame_.Round: negative (" + std::to_string(d.Round) + "), set to 0");

@@ -25,6 +25,8 @@ struct GameData {
 
     // Skin ids run from 0 to 20.
     static constexpr int kMaxSkinIndex = 20;
+    // Far more levels or skins than the game can make; a stored list beyond this is trimmed.
+    static constexpr std::size_t kMaxListEntries = 1000;
 
     bool CheckRoundPass(int round) const;
     void UpdateRoundResult(int round, bool isPass);

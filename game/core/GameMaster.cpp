@@ -1,5 +1,6 @@
 #include "game/core/GameMaster.h"
 
+#include "engine/math/Saturating.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
@@ -152,7 +153,7 @@ void GameMaster::NextLevel() {
     ++d->Level;
     if (d->Level >= count) {
         d->Level = 0;
-        ++d->Round;
+        d->Round = engine::SaturatingAdd(d->Round, 1);
         Static::DetectJustLastRound = true;
     } else {
         Static::DetectJustLastRound = false;
@@ -161,7 +162,7 @@ void GameMaster::NextLevel() {
 }
 
 int GameMaster::GetLevelTracking() const {
-    const int level = LEVEL() + ROUND() * LevelCount();
+    const int level = engine::SaturatingAdd(LEVEL(), engine::SaturatingMul(ROUND(), LevelCount()));
     engine::Log::Info("Get tracking level: ", level);
     return level;
 }

@@ -9,7 +9,7 @@
 
 void UIRoundBar::OnEnable() {
     GameMaster* master = GameMaster::I();
-    if (engine::Text* title = tmpRound.get()) title->text = "round " + std::to_string((master ? master->ROUND() : 0) + 1);
+    if (engine::Text* title = tmpRound.get()) title->text = "round " + std::to_string(std::int64_t{master ? master->ROUND() : 0} + 1);
     ShowNodes();
 }
 

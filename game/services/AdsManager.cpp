@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/math/Saturating.h"
 #include "engine/core/Screen.h"
 #include "engine/data/SaveStore.h"
 #include "game/services/AnalyticsManager.h"
@@ -67,7 +68,7 @@ void AdsManager::OnEnable() {
     _wasActivated = true;
     _timeCloseAds = -999;
     auto& store = engine::SaveStore::Current();
-    store.SetInt64(kCountOpenGame, store.GetInt64(kCountOpenGame, 0) + 1);
+    store.SetInt64(kCountOpenGame, engine::SaturatingAdd<std::int64_t>(store.GetInt64(kCountOpenGame, 0), 1));
     _isCanShowAOAWhenBackToGame = true;
 }
 
@@ -461,7 +462,8 @@ void AdsManager::OnAdRevenuePaid(const std::string&, const platform::AdInfo& inf
 bool AdsManager::IsCanShowInterAds() const { return engine::SaveStore::Current().GetBool(kIsCanShowInterAds, false); }
 void AdsManager::SetIsCanShowInterAds(bool value) { engine::SaveStore::Current().SetBool(kIsCanShowInterAds, value); }
 int AdsManager::CountOpenGame() const {
-    return static_cast<int>(engine::SaveStore::Current().GetInt64(kCountOpenGame, 0));
+    const std::int64_t count = engine::SaveStore::Current().GetInt64(kCountOpenGame, 0);
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 bool AdsManager::IsRemoveAds() const { return engine::SaveStore::Current().GetBool(kIsRemoveAds, false); }
 void AdsManager::RemoveAds() { engine::SaveStore::Current().SetBool(kIsRemoveAds, true); }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <exception>
 
+#include "engine/math/Saturating.h"
 #include "engine/data/SaveStore.h"
 #include "game/services/AnalyticsEvent.h"
 #include "game/services/FirebaseInitialize.h"
@@ -113,11 +114,11 @@ void AnalyticsManager::SetUserPropertiesOnStart() {
     // Calendar dates, so a start a month later on the same day of the month still counts.
     std::int64_t daysPlayed = store.GetInt64("days_played", 1);
     if (LocalDate(previous) != LocalDate(now)) {
-        ++daysPlayed;
+        daysPlayed = engine::SaturatingAdd<std::int64_t>(daysPlayed, 1);
         store.SetInt64("days_played", daysPlayed);
     }
     const int retention = CalendarDaysBetween(first, now);
-    const std::int64_t level = store.GetInt64("high_level", 0) + 1;
+    const std::int64_t level = engine::SaturatingAdd<std::int64_t>(store.GetInt64("high_level", 0), 1);
 
     SetUserproperties("level", std::to_string(level));
     SetUserproperties("retent_type", std::to_string(retention));
@@ -134,5 +135,6 @@ void AnalyticsManager::RecordLevelReached(const std::string& levelText) {
     }
     auto& store = engine::SaveStore::Current();
     // The completed level's successor is now reached.
-    if (completed + 1 > store.GetInt64("high_level", 0)) store.SetInt64("high_level", completed + 1);
+    const std::int64_t reached = engine::SaturatingAdd<std::int64_t>(completed, 1);
+    if (reached > store.GetInt64("high_level", 0)) store.SetInt64("high_level", reached);
 }

@@ -46,13 +46,13 @@ void AttributionManager::ParseNonOrganicSources(const std::string& text) {
     const auto json = engine::ParseJson(text, &error);
     if (!json || !json->is_array()) {
         engine::Log::Error("[AttributionManager] MEDIA_SOURCE_NON_ORGANIC is not a JSON array of texts: ",
-                           error.empty() ? text : error);
+                           error.empty() ? engine::Quote(text) : error);
         return;
     }
     for (const auto& entry : *json) {
         if (!entry.is_string()) {
             engine::Log::Error("[AttributionManager] MEDIA_SOURCE_NON_ORGANIC is not a JSON array of texts: found ",
-                               engine::DumpJson(entry));
+                               engine::Quote(engine::DumpJson(entry)));
             rawNonOrganicSources.clear();
             return;
         }
@@ -96,7 +96,7 @@ engine::Routine AttributionManager::Classify(std::string conversionData) {
         saving.Commit();
     }
     if (_isDebug)
-        engine::Log::Info("[AttributionManager] Attribution data processed and saved. MediaSource: ", MediaSource(),
+        engine::Log::Info("[AttributionManager] Attribution data processed and saved. MediaSource: ", engine::Quote(MediaSource()),
                           ", IsOrganic: ", IsUserOrganic() ? "True" : "False");
     OnAttributionDataProcessed.Raise(MediaSource(), IsUserOrganic());
 }

@@ -1,5 +1,6 @@
 #include "game/shell/panels/PanelWin.h"
 
+#include "engine/math/Saturating.h"
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
 
@@ -19,7 +20,7 @@ void PanelWin::Collect(std::int64_t coins) {
         return;
     }
     _acted = true;
-    master->SetCOIN(master->COIN() + coins);
+    master->SetCOIN(engine::SaturatingAdd<std::int64_t>(master->COIN(), coins));
     master->LoadGame(0);
     PlayFXClick();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/math/Saturating.h"
 #include "game/core/GameMaster.h"
 #include "game/core/ServiceHooks.h"
 #include "game/core/Static.h"
@@ -98,7 +99,7 @@ void ResultScreenControl::AfterReward(const std::string& placement, std::functio
 
 void ResultScreenControl::AddCoins(std::int64_t amount) {
     if (GameMaster* master = GameMaster::I())
-        master->SetCOIN(master->COIN() + amount);
+        master->SetCOIN(engine::SaturatingAdd<std::int64_t>(master->COIN(), amount));
     else
         engine::Log::Error("ResultScreenControl: no game master; ", amount, " coins are not paid");
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Saturating.h"
 #include "engine/math/QuaternionMath.h"
 #include "game/core/Constrains.h"
 #include "game/core/DataManager.h"
@@ -171,7 +172,7 @@ void PanelShop::WatchAds_OnClick() {
 
 void PanelShop::PayReward() {
     LogButton("Shop_GetMoreMoney");
-    if (GameMaster* master = GameMaster::I()) master->SetCOIN(master->COIN() + Constrains::CoinWatchAdsInShop);
+    if (GameMaster* master = GameMaster::I()) master->SetCOIN(engine::SaturatingAdd<std::int64_t>(master->COIN(), Constrains::CoinWatchAdsInShop));
     if (auto* tab = _tabSelecting.get()) ReloadByCategory(static_cast<int>(tab->category));
     if (_skinSelect) SelectItemSkin(*_skinSelect);
 }

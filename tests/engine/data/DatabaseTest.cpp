@@ -110,7 +110,7 @@ const CorruptCase kCorrupt[] = {
      },
      "table saves of another shape"},
     {"a folder in its place", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
-     "cannot be"},
+     "is not a file"},
 };
 
 class CorruptDatabase : public ::testing::TestWithParam<CorruptCase> {};

@@ -149,3 +149,62 @@ TEST(JsonReader, RootOfAnotherKind) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+std::string Deep(int depth, char open = '[', char close = ']') {
+    return std::string(depth, open) + std::string(depth, close);
+}
+
+TEST(JsonDepth, TextNestedDeeperThanTheLimitIsRefusedWithABoundedReason) {
+    std::string error;
+    EXPECT_TRUE(ParseJson(Deep(kMaxJsonDepth), &error)) << error;
+    for (const std::string& text : {Deep(kMaxJsonDepth + 1), Deep(100000), "{\"a\":" + Deep(100000) + "}"}) {
+        EXPECT_FALSE(ParseJson(text, &error));
+        EXPECT_NE(error.find("deeper than 64"), std::string::npos) << error;
+        EXPECT_FALSE(ParseOrderedJson(text, &error));
+    }
+    // A parser message quotes the last token, which may be a long string.
+    EXPECT_FALSE(ParseJson("[\"" + std::string(100000, 'x'), &error));
+    EXPECT_LT(error.size(), 400u);
+}
+
+TEST(JsonDepth, ARecordKeepsEveryMemberButTheDeepOnes) {
+    std::vector<std::string> dropped;
+    std::string error;
+    const auto j = ParseJsonRecord(R"({"a":1,"deep":)" + Deep(100000) + R"(,"b":[[2]],"a":)" + Deep(70) + "}",
+                                   &error, dropped);
+    ASSERT_TRUE(j) << error;
+    EXPECT_EQ(*j, (nlohmann::json{{"a", 1}, {"b", {{2}}}}));
+    ASSERT_EQ(dropped.size(), 2u);
+    EXPECT_NE(dropped[0].find("deep"), std::string::npos);
+    // A shallow member of the same name as a deep one is not mistaken for it.
+    const auto k = ParseJsonRecord(R"({"a":1,"a":)" + Deep(70) + "}", &error, dropped);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(*k, (nlohmann::json{{"a", 1}}));
+    EXPECT_FALSE(ParseJsonRecord(Deep(100000), &error, dropped)) << "a deep root is refused whole";
+}
+
+TEST(JsonDepth, DeeperThanNeverRecurses) {
+    nlohmann::json j = nlohmann::json::array();
+    nlohmann::json* at = &j;
+    for (int i = 0; i < 70; ++i) at = &at->emplace_back(nlohmann::json::array());
+    EXPECT_TRUE(DeeperThan(j));
+    EXPECT_FALSE(DeeperThan(j, 100));
+    EXPECT_FALSE(DeeperThan(nlohmann::json{{"a", {1, 2}}}));
+}
+
+TEST(Quote, CutsLongInputAtACharacterBoundary) {
+    EXPECT_EQ(Quote("short"), "short");
+    const std::string text = std::string(199, 'a') + "\xc3\xa9" + std::string(500, 'b');
+    const std::string q = Quote(text);
+    EXPECT_EQ(q.substr(0, 199), std::string(199, 'a'));
+    EXPECT_EQ(q.substr(199, 3), "...") << "the two-byte letter is not split";
+    EXPECT_NE(q.find("701 bytes"), std::string::npos);
+    EXPECT_EQ(Describe(nlohmann::json::array({1, 2})), "an array of 2 entries");
+    EXPECT_LT(Describe(nlohmann::json(std::string(5000, 'x'))).size(), 300u);
+}
+
+}  // namespace
+}  // namespace engine

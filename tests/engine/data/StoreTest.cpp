@@ -107,6 +107,17 @@ TEST_F(StoreTest, SaveStoreTypedReadsAndDefaults) {
     EXPECT_EQ(saves.GetDateTime("w"), when);
 }
 
+TEST_F(StoreTest, AStoredDateBeyondTheClocksRangeReadsAsTheDefault) {
+    const SaveStore::TimePoint def{std::chrono::seconds(5)};
+    for (const char* sql : {"INSERT OR REPLACE INTO saves VALUES('d', 'datetime', 9223372036854775807)",
+                            "INSERT OR REPLACE INTO saves VALUES('d', 'datetime', -9223372036854775807)"}) {
+        ASSERT_TRUE(db->Execute(sql));
+        LogCapture log;
+        EXPECT_EQ(saves.GetDateTime("d", def), def) << sql;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "out of range"));
+    }
+}
+
 TEST_F(StoreTest, OrderedJsonKeepsItsMemberOrder) {
     nlohmann::ordered_json rec;
     rec["Round"] = 1;

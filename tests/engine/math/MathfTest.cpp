@@ -113,3 +113,21 @@ TEST(Mathf, SmoothDampHonoursMaxSpeedAndZeroTime) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/math/Saturating.h"
+
+namespace {
+
+TEST(Saturating, AddAndMultiplyHoldAtTheBounds) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(engine::SaturatingAdd<std::int64_t>(kMax, 1), kMax);
+    EXPECT_EQ(engine::SaturatingAdd<std::int64_t>(kMin, -1), kMin);
+    EXPECT_EQ(engine::SaturatingAdd<std::int64_t>(40, 2), 42);
+    EXPECT_EQ(engine::SaturatingAdd(std::numeric_limits<int>::max(), 1), std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::SaturatingMul(std::numeric_limits<int>::max(), 15), std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::SaturatingMul(std::numeric_limits<int>::max(), -15), std::numeric_limits<int>::min());
+    EXPECT_EQ(engine::SaturatingMul(6, 7), 42);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/Database.h"
 #include "engine/data/Prefs.h"
 #include "tests/game/core/CoreFixture.h"
 
@@ -108,6 +109,103 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_TRUE(d.CheckRoundPass(2));
                }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(DataManagerTest, AMemberNestedTooDeepIsDroppedAndTheRestKept) {
+    const std::string stored = R"({"Round":4,"Coin":77,"skinUnlockList":[)" + Nested(100000) + R"(],"Level":2})";
+    engine::Prefs::SetString(DataManager::KEY_DATA, stored);
+    const GameData& d = Load()->GameData();
+    EXPECT_EQ(d.Round, 4);
+    EXPECT_EQ(d.Coin, 77);
+    EXPECT_EQ(d.Level, 2);
+    EXPECT_TRUE(d.skinUnlockList.empty());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "skinUnlockList"));
+    EXPECT_EQ(engine::Prefs::GetString(DataManager::KEY_DATA_CORRUPT), stored);
+    for (const auto& e : log().entries()) EXPECT_LT(e.text.size(), 1000u) << "messages quote a bounded prefix";
+    // The repaired record starts cleanly next time.
+    log().Clear();
+    DataManager::I()->InitData();
+    EXPECT_EQ(DataManager::I()->GameData().Coin, 77);
+    EXPECT_EQ(log().CountLevel(engine::LogLevel::Warning), 0);
+}
+
+// A valid record under an unexpected row type is read, not replaced by the defaults.
+TEST_F(DataManagerTest, ARecordUnderAnotherRowTypeOrAsABlobIsRead) {
+    const char* record = R"('{"Round":3,"Level":1,"Coin":50}')";
+    for (const std::string& sql : {std::string("INSERT INTO prefs VALUES('DataGame_', 'text', ") + record + ")",
+                                  std::string("INSERT INTO prefs VALUES('DataGame_', 'int', ") + record + ")",
+                                  std::string("INSERT INTO prefs VALUES('DataGame_', 'string', CAST(") + record +
+                                      " AS BLOB))"}) {
+        SCOPED_TRACE(sql);
+        engine::Prefs::DeleteAll();
+        ASSERT_TRUE(engine::Database::Current().Execute(sql));
+        DataManager* data = DataManager::I() ? DataManager::I() : Load();
+        data->InitData();
+        const GameData& d = data->GameData();
+        EXPECT_EQ(d.Round, 3);
+        EXPECT_EQ(d.Coin, 50);
+        EXPECT_EQ(engine::Prefs::GetString(DataManager::KEY_DATA_CORRUPT), R"({"Round":3,"Level":1,"Coin":50})");
+        EXPECT_NE(SavedRecord().find("\"Coin\":50"), std::string::npos) << "saved again as a string";
+    }
+}
+
+TEST_F(DataManagerTest, AnIntegerRowIsKeptAsideNotLost) {
+    ASSERT_TRUE(engine::Database::Current().Execute("INSERT INTO prefs VALUES('DataGame_', 'int', 12345)"));
+    Load();
+    EXPECT_EQ(engine::Prefs::GetString(DataManager::KEY_DATA_CORRUPT), "12345");
+    EXPECT_EQ(SavedRecord(), kDefaultRecord);
+}
+
+TEST_F(DataManagerTest, ARecordThatCannotBeReadIsNeverOverwritten) {
+    engine::Prefs::SetString(DataManager::KEY_DATA, R"({"Coin":900})");
+    // The table goes away under the manager: the read fails, which is not "absent".
+    ASSERT_TRUE(engine::Database::Current().Execute("ALTER TABLE prefs RENAME TO prefs_hidden"));
+    DataManager* data = Load();
+    EXPECT_TRUE(DataManager::loadDone);
+    EXPECT_EQ(data->GameData().Coin, 0);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "cannot be read from the database"));
+    data->GameData().Coin = 5;
+    data->SaveData();
+    ASSERT_TRUE(engine::Database::Current().Execute("ALTER TABLE prefs_hidden RENAME TO prefs"));
+    EXPECT_EQ(SavedRecord(), R"({"Coin":900})");
+}
+
+TEST_F(DataManagerTest, FiveCopiesAreKeptAsideNewestFirst) {
+    for (int i = 0; i < 7; ++i) {
+        engine::Prefs::SetString(DataManager::KEY_DATA, "{bad " + std::to_string(i));
+        DataManager* data = DataManager::I() ? DataManager::I() : Load();
+        data->InitData();
+    }
+    EXPECT_EQ(engine::Prefs::GetString("DataGame_corrupt"), "{bad 6");
+    for (int age = 1; age < DataManager::kKeptCopies; ++age)
+        EXPECT_EQ(engine::Prefs::GetString(DataManager::CorruptKey(age)), "{bad " + std::to_string(6 - age));
+    EXPECT_FALSE(engine::Prefs::HasKey("DataGame_corrupt_5"));
+}
+
+TEST_F(DataManagerTest, NegativeCoinsAreRepairedToZero) {
+    engine::Prefs::SetString(DataManager::KEY_DATA, R"({"Coin":-5,"Level":1})");
+    const GameData& d = Load()->GameData();
+    EXPECT_EQ(d.Coin, 0);
+    EXPECT_EQ(d.Level, 1);
+    EXPECT_TRUE(log().Contains("DataGame_.Coin"));
+}
+
+TEST_F(DataManagerTest, HugeStoredListsLoadTrimmed) {
+    std::string pairs, skins;
+    for (int i = 0; i < 100000; ++i) {
+        pairs += (i ? "," : "") + std::string(R"({"Key":)") + std::to_string(i) + R"(,"Value":true})";
+        skins += (i ? "," : "") + std::to_string(i);
+    }
+    engine::Prefs::SetString(DataManager::KEY_DATA,
+                             R"({"Coin":3,"RoundsPass":{"array":[)" + pairs + R"(]},"skinUnlockList":[)" + skins + "]}");
+    const GameData& d = Load()->GameData();
+    EXPECT_EQ(d.Coin, 3);
+    EXPECT_EQ(d.RoundsPass.size(), GameData::kMaxListEntries);
+    EXPECT_EQ(d.skinUnlockList.size(), GameData::kMaxListEntries);
+    EXPECT_TRUE(d.CheckRoundPass(999));
+    EXPECT_TRUE(log().Contains("more than 1000"));
+}
 
 TEST(GameDataTest, SkinsAndRoundResults) {
     GameData d;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/shell/result/RewardResult.h"
 #include "tests/game/shell/ShellResultFixture.h"
 
@@ -58,6 +60,14 @@ TEST_F(ResultScreenControlTest, AWinPaysForItsAdAndLoadsTheNextLevel) {
         EXPECT_EQ(Coins(), c.coins) << c.placement;
         EXPECT_EQ(Clicks(c.placement), 1) << c.placement;
     }
+}
+
+TEST_F(ResultScreenControlTest, AClaimOnAFullPurseStaysAtTheMostCoinsThereAre) {
+    Finish(true);
+    Master()->SetCOIN(std::numeric_limits<std::int64_t>::max() - 10);
+    TapOn(Button("PanelWin/BtnClaim"));
+    ASSERT_TRUE(Arrive(3));
+    EXPECT_EQ(Coins(), std::numeric_limits<std::int64_t>::max()) << "never wraps to a negative count";
 }
 
 TEST_F(ResultScreenControlTest, TheLastLevelsWinPaysTwiceThroughTheRoundEndPanelThenStartsTheNextRound) {
