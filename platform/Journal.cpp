@@ -1,10 +1,10 @@
 #include "platform/Journal.h"
 
-#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonlFile.h"
 #include "platform/Secrets.h"
 
 namespace platform {
@@ -24,8 +24,7 @@ void MaskStrings(nlohmann::ordered_json& value) {
 }
 
 struct Output {
-    std::filesystem::path file;
-    std::ofstream out;
+    engine::JsonlFile out;
     bool failed = false;
 };
 
@@ -36,13 +35,11 @@ Output& File() {
 
 void Append(const JournalEntry& e) {
     Output& o = File();
-    if (!o.out.is_open() || o.failed) return;
+    if (!o.out.isOpen() || o.failed) return;
     const nlohmann::ordered_json line = {{"at", e.time}, {"source", e.source}, {"call", e.call}, {"detail", e.detail}};
-    o.out << engine::DumpJson(line) << '\n';
-    o.out.flush();
-    if (!o.out) {
+    if (!o.out.Append(engine::DumpJson(line))) {
         o.failed = true;
-        engine::Log::Error("Journal: writing ", o.file.string(), " failed; the journal stays in memory only");
+        engine::Log::Error("Journal: the journal stays in memory only");
     }
 }
 
@@ -50,16 +47,11 @@ void Append(const JournalEntry& e) {
 
 bool Journal::SetOutputFile(const std::filesystem::path& file) {
     Output& o = File();
-    o.out.close();
-    o.out.clear();
+    o.out.Close();
     o.failed = false;
-    o.file = file;
     if (file.empty()) return true;
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    o.out.open(file, std::ios::app | std::ios::binary);
-    if (!o.out) {
-        engine::Log::Error("Journal: cannot write ", file.string(), "; the journal stays in memory only");
+    if (!o.out.Open(file)) {
+        engine::Log::Error("Journal: the journal stays in memory only");
         return false;
     }
     // What the run journaled before the file was named belongs in it too.

@@ -17,7 +17,7 @@ struct JournalEntry {
 
 // Every call into a stand-in and every callback out of one, in order, for tests to read. Registered
 // secrets are masked before an entry is stored. With an output file each entry is also appended to it as
-// one JSON line, so a run can be judged from outside.
+// one JSON line, so a run can be judged from outside; the file rotates at 4 MB to journal.1.jsonl.
 class Journal {
 public:
     static constexpr const char* kFileName = "journal.jsonl";
