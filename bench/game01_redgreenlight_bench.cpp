@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/LevelBench.h"
+#include "bench/RedGreenLightField.h"
 #include "game/minigames/game01_redgreenlight/AIPlayer.h"
-#include "game/minigames/game01_redgreenlight/PanelBegin.h"
 #include "game/minigames/game01_redgreenlight/PlayerController.h"
 #include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
 #include "game/minigames/game01_redgreenlight/UiManager.h"
@@ -14,19 +14,7 @@
 
 namespace {
 
-// The intro's tap, the camera's blend and the 1.5 s before play begins, then time enough never to run out.
-LevelBench::Options Field() {
-    return {.registerScenes = Game1::RegisterScenes,
-            .sceneIndex = Game1::kSceneIndex,
-            .framesPerPlay = 60 * 15,
-            .start =
-                [](LevelBench& level) {
-                    engine::Object::FindObjectOfType<Game1::PanelBegin>()->MoveToPlay();
-                    level.Frames(100);
-                    UiManager::instance->timeCountDown = 1e6f;
-                },
-            .input = {}};
-}
+LevelBench::Options Field() { return RedGreenLightField(); }
 
 // Everything a headless frame runs: input, fixed steps with physics and contacts, the behaviours,
 // routines, tweens, animators of 40 characters, particles and the camera brain.
