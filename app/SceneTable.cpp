@@ -2,6 +2,7 @@
 
 #include "game/core/scenes/CoreScenes.h"
 #include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
+#include "game/minigames/game03_dalgona/DalgonaSceneBuilder.h"
 #include "game/minigames/game05_tugofwar/TugOfWarSceneBuilder.h"
 #include "game/minigames/game07_smash/SmashSceneBuilder.h"
 #include "game/shell/result/ResultSceneBuilder.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
     RegisterResultScene();
     // Each mini-game registers its level scene and the scenes it loads beside it.
     Game1::RegisterScenes();
+    Game3::RegisterScenes();
     Game5::RegisterScenes();
     Game7::RegisterScenes();
     ReviveOfferHook::Install();

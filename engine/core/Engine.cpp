@@ -264,8 +264,4 @@ void Engine::NotifySceneUnloaded(Scene& scene) {
     ForEachSystem("OnSceneUnloaded", [&scene](EngineSystem& s) { s.OnSceneUnloaded(scene); });
 }
 
-void Engine::NotifySingleLoad() {
-    ForEachSystem("OnSingleLoad", [](EngineSystem& s) { s.OnSingleLoad(); });
-}
-
 }  // namespace engine

@@ -51,7 +51,6 @@ public:
             };
         }
         if constexpr (std::is_base_of_v<Behaviour, T>) c->phases_ = Behaviour::PhasesOf<T>();
-        c->typeId_ = TypeId::Of<T>();
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
@@ -62,7 +61,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->pendingDestroy_)
-                if (auto* t = c->template As<T>()) return t;
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -70,7 +69,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->pendingDestroy_)
-                if (auto* t = c->template As<T>()) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>

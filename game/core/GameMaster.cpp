@@ -126,9 +126,7 @@ void GameMaster::StartGame() {
 
 void GameMaster::GameWin() {
     GamePlayControl* control = _gamePlayControl.get();
-    if (_typeStateGame != ::TypeStateGame::Playing) return;
-    // The final loss keeps the state Playing while the mini-game's own steps run.
-    if (control && control->IsEnding()) return (void)control->GameWin();
+    if (_typeStateGame != ::TypeStateGame::Playing || (control && control->IsEnding())) return;
     _typeStateGame = ::TypeStateGame::GameWin;
     OnGameWin.Raise();
     if (control) control->GameWin();
@@ -138,8 +136,7 @@ void GameMaster::GameWin() {
 
 void GameMaster::GameOver() {
     GamePlayControl* control = _gamePlayControl.get();
-    if (_typeStateGame != ::TypeStateGame::Playing) return;
-    if (control && control->IsEnding()) return (void)control->GameOver();
+    if (_typeStateGame != ::TypeStateGame::Playing || (control && control->IsEnding())) return;
     OnGameOver.Raise();
     if (control) control->GameOver();
 }

@@ -88,11 +88,10 @@ PlayerController* BuildPlayer(engine::Transform* area) {
     return player;
 }
 
-void BuildBots(engine::Transform* area, int count) {
+void BuildBots(engine::Transform* area) {
     int n = 0;
-    // Rows of the grid behind the player, as many as the crowd needs.
-    for (int row = 0; n < count; ++row)
-        for (int col = 0; col < Layout::kBotColumns && n < count; ++col) {
+    for (int row = 0; row < Layout::kBotRows; ++row)
+        for (int col = 0; col < Layout::kBotColumns; ++col) {
             const float x = (static_cast<float>(col) - (Layout::kBotColumns - 1) * 0.5f) * Layout::kBotSpacingX;
             // The player takes the middle of the front row.
             if (row == 0 && x == Layout::kPlayerStart.x) continue;
@@ -174,9 +173,7 @@ engine::VirtualCamera* VirtualCameraAt(const char* name, engine::Transform* pare
 
 }  // namespace
 
-void BuildRedGreenLightScene(engine::Scene& scene) { BuildRedGreenLightCrowd(scene, kBotCount); }
-
-void BuildRedGreenLightCrowd(engine::Scene& scene, int botCount) {
+void BuildRedGreenLightScene(engine::Scene& scene) {
     engine::RenderSettings::Reset();
     engine::RenderSettings::shadowDistance = 60.f;
 
@@ -202,7 +199,7 @@ void BuildRedGreenLightCrowd(engine::Scene& scene, int botCount) {
     boss->_allGame = area->transform();
     BuildLines(area->transform());
     PlayerController* player = BuildPlayer(area->transform());
-    BuildBots(area->transform(), botCount);
+    BuildBots(area->transform());
 
     GameObject* cameraObject = GameObject::Create("Main Camera", scene);
     cameraObject->SetTag("MainCamera");
