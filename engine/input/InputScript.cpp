@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
 
 namespace engine {
 
@@ -14,6 +18,18 @@ namespace {
 
 // Frame times add up in binary; a script time of 1.0 must still land in the frame at 1.0.
 constexpr double kSlack = 1e-6;
+// Far beyond any screen, and within a float.
+constexpr double kMaxCoordinate = 1e6;
+// Far more than a run plays; a longer script is trimmed.
+constexpr std::size_t kMaxEntries = 100000;
+
+bool ReadCoordinate(const nlohmann::json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > kMaxCoordinate) return false;
+    out = static_cast<float>(d);
+    return true;
+}
 
 bool ReadNumber(const nlohmann::json& e, const char* name, double& out, std::string& why) {
     auto it = e.find(name);
@@ -35,13 +51,9 @@ bool ReadOptionalNumber(const nlohmann::json& e, const char* name, double& out, 
 
 bool ReadPoint(const nlohmann::json& e, const char* name, Vector2& out, std::string& why) {
     auto it = e.find(name);
-    if (it == e.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
-        why = std::string("\"") + name + "\" must be an array of two numbers";
-        return false;
-    }
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-    if (!std::isfinite(out.x) || !std::isfinite(out.y)) {
-        why = std::string("\"") + name + "\" is not finite";
+    if (it == e.end() || !it->is_array() || it->size() != 2 || !ReadCoordinate((*it)[0], out.x) ||
+        !ReadCoordinate((*it)[1], out.y)) {
+        why = std::string("\"") + name + "\" must be an array of two finite numbers within 1e6";
         return false;
     }
     return true;
@@ -50,6 +62,10 @@ bool ReadPoint(const nlohmann::json& e, const char* name, Vector2& out, std::str
 bool ReadXY(const nlohmann::json& e, Vector2& out, std::string& why) {
     double x = 0, y = 0;
     if (!ReadNumber(e, "x", x, why) || !ReadNumber(e, "y", y, why)) return false;
+    if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate) {
+        why = "\"x\" and \"y\" must lie within 1e6";
+        return false;
+    }
     out = {static_cast<float>(x), static_cast<float>(y)};
     return true;
 }
@@ -157,10 +173,10 @@ bool ReadEntry(const nlohmann::json& e, InputScript& script, std::string& why) {
 }  // namespace
 
 InputScript& InputScript::Add(Action a) {
-    // Kept in time order, so events due in one frame go out in the order they were scheduled.
-    auto pos = std::upper_bound(actions_.begin(), actions_.end(), a.at,
-                                [](double at, const Action& other) { return at < other.at; });
-    actions_.insert(pos, a);
+    // Put in time order before the first poll (stable: events due in one frame go out in the order
+    // they were scheduled), so a long script in any order loads in n log n.
+    if (!actions_.empty() && a.at < actions_.back().at) sorted_ = false;
+    actions_.push_back(a);
     return *this;
 }
 
@@ -206,27 +222,39 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& json, con
         return std::nullopt;
     }
     InputScript script;
-    for (std::size_t i = 0; i < json.size(); ++i) {
+    std::size_t skipped = 0;
+    const std::size_t count = std::min(json.size(), kMaxEntries);
+    if (json.size() > kMaxEntries)
+        Log::Warning("Input script ", source, ": ", json.size(), " entries; only the first ", kMaxEntries, " are played");
+    for (std::size_t i = 0; i < count; ++i) {
         std::string why;
-        if (!ReadEntry(json[i], script, why)) Log::Error("Input script ", source, ": entry ", i, " skipped: ", why);
+        if (ReadEntry(json[i], script, why)) continue;
+        // A script of nothing but bad entries must not flood the log.
+        if (++skipped <= 20) Log::Error("Input script ", source, ": entry ", i, " skipped: ", why);
     }
+    if (skipped > 20) Log::Error("Input script ", source, ": ", skipped - 20, " more entries skipped");
     return script;
 }
 
 std::optional<InputScript> InputScript::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("Input script ", path, ": cannot open the file");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Error("Input script ", path, ": not a file that can be read");
         return std::nullopt;
     }
-    nlohmann::json json;
-    try {
-        in >> json;
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("Input script ", path, ": not valid JSON: ", e.what());
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        Log::Error("Input script ", path, ": cannot read the file");
         return std::nullopt;
     }
-    return FromJson(json, path);
+    std::string error;
+    const auto json = ParseJson(text.str(), &error);
+    if (!json) {
+        Log::Error("Input script ", path, ": not valid JSON: ", error.empty() ? "the file is empty" : error);
+        return std::nullopt;
+    }
+    return FromJson(*json, path);
 }
 
 bool InputScript::Begin(Action& a) {
@@ -249,8 +277,17 @@ bool InputScript::Begin(Action& a) {
 
 void InputScript::Poll(double deviceTime, std::vector<InputEvent>& out) {
     const double t = deviceTime - start_ + kSlack;
-    for (Action& a : actions_) {
-        if (a.stage == 2 || t < a.at) continue;
+    if (!sorted_) {
+        std::stable_sort(actions_.begin(), actions_.end(), [](const Action& a, const Action& b) { return a.at < b.at; });
+        sorted_ = true;
+        next_ = 0;
+    }
+    // Done actions at the front are passed over for good, and the loop stops at the first one not due.
+    while (next_ < actions_.size() && actions_[next_].stage == 2) ++next_;
+    for (std::size_t i = next_; i < actions_.size(); ++i) {
+        Action& a = actions_[i];
+        if (t < a.at) break;
+        if (a.stage == 2) continue;
         const bool begins = a.stage == 0;
         if (begins && !Begin(a)) {
             a.stage = 2;

@@ -73,6 +73,8 @@ private:
     bool Begin(Action& a);
 
     std::vector<Action> actions_;
+    bool sorted_ = true;
+    std::size_t next_ = 0;  // every action before it is done
     std::map<int, Vector2> down_;  // fingers held by the script, with where they are
     double start_ = 0;
 };

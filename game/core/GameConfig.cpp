@@ -1,5 +1,6 @@
 #include "game/core/GameConfig.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -8,6 +9,9 @@
 #include "game/core/ServiceHooks.h"
 
 namespace {
+
+// Far more levels than a round can hold; a longer list is trimmed.
+constexpr std::size_t kMaxLevels = 1000;
 
 std::string ListText(const std::vector<int>& ids) {
     std::string s = "[";
@@ -28,7 +32,11 @@ std::optional<std::vector<int>> ParseIntArray(const std::string& text, std::stri
         return std::nullopt;
     }
     std::vector<int> ids;
+    if (json->size() > kMaxLevels)
+        engine::Log::Warning("GameConfig: the level list has ", json->size(), " entries; kept the first ", kMaxLevels);
+    ids.reserve(std::min(json->size(), kMaxLevels));
     for (const auto& e : *json) {
+        if (ids.size() == kMaxLevels) break;
         const bool fits = e.is_number_unsigned()  ? e.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
                           : e.is_number_integer() ? e.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
                                                         e.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()
