@@ -7,6 +7,9 @@
 namespace fifteen::app {
 
 struct Options {
+    // --seconds and --at never ask for more device time than this.
+    static constexpr double kMaxSeconds = 1e7;
+
     bool headless = false;
     bool noRender = false;
     std::optional<double> seconds;  // device seconds to run, then exit
@@ -25,7 +28,7 @@ struct Options {
     bool help = false;
 };
 
-// Returns nullopt (with a message on stderr) when the command line is wrong.
+// Returns nullopt (with what was wrong and the usage on stderr) when the command line is wrong.
 std::optional<Options> ParseOptions(int argc, char** argv);
 std::string Usage();
 

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsqlite3-dev
+  nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libbullet-dev librecast-dev libglm-dev
   libsdl2-dev libsdl2-ttf-dev libopenal-dev libvorbis-dev
   libpng-dev

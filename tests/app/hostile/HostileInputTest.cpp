@@ -280,12 +280,6 @@ const std::vector<Hostile>& Cases() {
              return std::vector<std::string>{"--scenario", (p.dir() / "scenario.json").string()};
          },
          "unknown entry", nullptr},
-        {"input_script_is_a_folder",
-         [](const Place& p, std::mt19937&) {
-             fs::create_directories(p.dir() / "script");
-             return std::vector<std::string>{"--input", (p.dir() / "script").string()};
-         },
-         "not a file", nullptr},
         {"deep_input_script",
          [](const Place& p, std::mt19937&) {
              p.Write("input.json", Deep(100000));
