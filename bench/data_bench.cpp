@@ -1,5 +1,6 @@
-// One save of a 2 KB record with its commit, on a database file on disk.
+// One save of a 2 KB record with its commit, on a database file on disk; and a save while the file is locked.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -91,5 +92,25 @@ void BM_SaveThreeKeysInOneTransaction(benchmark::State& state) {
 BENCHMARK(BM_SaveThreeKeysInOneTransaction)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A frame's save and the retry after it while another process holds the file: the frame must not
+// wait out a long timeout, whatever the lock.
+void BM_SaveAndRetryWhileLocked(benchmark::State& state) {
+    BenchDir dir;
+    const auto file = dir.path / "player.db";
+    auto db = engine::Database::Open(file);
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const std::string record = Record(0).dump();
+    for (auto _ : state) {
+        db->prefs().SetString("DataGame_", record);
+        db->FlushPending();
+    }
+    state.counters["pending"] = db->hasPending() ? 1 : 0;
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+BENCHMARK(BM_SaveAndRetryWhileLocked)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/Json.h"
+#include "game/services/AttributionData.h"
 #include "engine/data/SaveStore.h"
 #include "engine/data/Transaction.h"
 #include "game/services/AppsFlyerManager.h"
@@ -42,22 +43,13 @@ void AttributionManager::HandleRemoteConfigFetchDone() {
 void AttributionManager::ParseNonOrganicSources(const std::string& text) {
     rawNonOrganicSources.clear();
     if (text.empty()) return;
-    std::string error;
-    const auto json = engine::ParseJson(text, &error);
-    if (!json || !json->is_array()) {
-        engine::Log::Error("[AttributionManager] MEDIA_SOURCE_NON_ORGANIC is not a JSON array of texts: ",
-                           error.empty() ? engine::Quote(text) : error);
+    std::string why;
+    auto sources = AttributionData::NonOrganicSources(text, why);
+    if (!sources) {
+        engine::Log::Error("[AttributionManager] MEDIA_SOURCE_NON_ORGANIC is not a JSON array of texts: ", why);
         return;
     }
-    for (const auto& entry : *json) {
-        if (!entry.is_string()) {
-            engine::Log::Error("[AttributionManager] MEDIA_SOURCE_NON_ORGANIC is not a JSON array of texts: found ",
-                               engine::Quote(engine::DumpJson(entry)));
-            rawNonOrganicSources.clear();
-            return;
-        }
-        rawNonOrganicSources.push_back(entry.get<std::string>());
-    }
+    rawNonOrganicSources = std::move(*sources);
     if (_isDebug)
         engine::Log::Info("[AttributionManager] Non-organic media sources: ", rawNonOrganicSources.size());
 }
@@ -75,16 +67,15 @@ void AttributionManager::ProcessConversionData(const std::string& conversionData
 
 engine::Routine AttributionManager::Classify(std::string conversionData) {
     if (!isRemoteConfigReady) co_await engine::Wait::Until([this] { return isRemoteConfigReady; });
-    std::string error;
-    const auto data = engine::ParseJson(conversionData, &error);
-    if (!data || !data->is_object()) {
+    std::string why;
+    const auto source = AttributionData::MediaSourceOf(conversionData, why);
+    if (!source) {
         // Better unclassified this run than classified wrongly for good.
-        engine::Log::Error("[AttributionManager] Conversion data is not a JSON object (",
-                           error.empty() ? std::string("empty") : error, "); the install stays unclassified");
+        engine::Log::Error("[AttributionManager] Conversion data is not a JSON object (", why,
+                           "); the install stays unclassified");
         co_return;
     }
-    std::string mediaSource = "organic";
-    if (const auto it = data->find("media_source"); it != data->end() && it->is_string()) mediaSource = it->get<std::string>();
+    const std::string mediaSource = *source;
     const bool organic =
         std::find(rawNonOrganicSources.begin(), rawNonOrganicSources.end(), mediaSource) == rawNonOrganicSources.end();
     {
