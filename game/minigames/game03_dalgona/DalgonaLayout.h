@@ -17,7 +17,7 @@ using engine::Vector3;
 constexpr Color kSky = Color::Hex(0xF7E3CF);
 constexpr float kRoomHalfWidth = 9.f;
 constexpr float kRoomHalfDepth = 14.f;
-constexpr float kWallHeight = 6.f;
+constexpr float kWallHeight = 9.5f;
 
 constexpr Vector3 kTableMiddle{0, DalgonaTuning::kTableTop, 0};
 constexpr float kTableHalf = 2.35f;
@@ -39,7 +39,7 @@ constexpr std::array<Vector3, 3> kCameraPath{{{0, 2.6f, -13.f}, {0, 2.8f, -9.f},
 constexpr Vector3 kAfterPath{0, 6.6f, -6.4f};
 // High over the table, looking straight down at the four tins.
 constexpr Vector3 kChooseCase{0, DalgonaTuning::kTableTop + 7.3f, 0.8f};
-constexpr Vector3 kCamWin{2.7f, 1.9f, -1.3f};
+constexpr Vector3 kCamWin{0.5f, 4.3f, 2.4f};
 constexpr Vector3 kCamWinLook{0, 1.15f, -2.85f};
 constexpr Vector3 kCamLose{-2.7f, 1.9f, -2.1f};
 constexpr Vector3 kCamLoseStart{-3.7f, 2.5f, -0.9f};

@@ -135,6 +135,19 @@ TEST_F(DalgonaPlayTest, AReviveAfterACrackGivesTheTimeLeftPlusTenAndTheNeedleGoe
     EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::GameWin);
 }
 
+TEST_F(DalgonaPlayTest, TheShellsOfferOpensAfterTheShotAndRunsOutIntoTheFinalLoss) {
+    UseShellRevive();
+    Boot();
+    PlayToNeedle();
+    HoldUntilCrack();
+    ASSERT_TRUE(RunUntil([] { return Offer()->IsCounting(); }, 5) < 3.2);
+    StepSeconds(10.5);
+    EXPECT_TRUE(Playing());
+    StepSeconds(1.0);
+    EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::GameOver);
+    EXPECT_TRUE(StepUntil([] { return InResultScene(); }, 300));
+}
+
 TEST_F(DalgonaPlayTest, TimeOutShowsZeroAndAReviveGivesTenSeconds) {
     Boot();
     PlayToNeedle();
