@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
-#include "engine/ui/Button.h"
 #include "game/minigames/game07_smash/Game7Control.h"
 #include "game/minigames/game07_smash/SmashSceneBuilder.h"
 #include "tests/game/minigames/MiniGameFixture.h"
@@ -48,15 +47,6 @@ protected:
             if (const int open = OpenHole(); open >= 0) TapHole(open);
             if (Playing()) StepSeconds(every);
         }
-    }
-
-    void TapButton(const std::string& name) {
-        for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>())
-            if (button->gameObject()->name() == name) {
-                Tap(button->GetComponent<engine::RectTransform>()->screenPosition());
-                return;
-            }
-        ADD_FAILURE() << "no button " << name;
     }
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameMaster.h"
 #include "game/shell/result/ResultSceneBuilder.h"
 #include "game/shell/result/ResultScreenControl.h"
@@ -56,6 +59,16 @@ protected:
     static void AcceptShellRevive() {
         UIButtonRevive::OnRevive.Raise();
         Offer()->Hide();
+    }
+
+    // A player's tap on the button of that name (the start panel's "BtnStart", say).
+    void TapButton(const std::string& name) {
+        for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>())
+            if (button->gameObject()->name() == name) {
+                Tap(button->GetComponent<engine::RectTransform>()->screenPosition());
+                return;
+            }
+        ADD_FAILURE() << "no button " << name;
     }
 
     static engine::Vector2 ScreenMiddle() {
