@@ -4,6 +4,7 @@
 #include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
 #include "game/minigames/game03_dalgona/DalgonaSceneBuilder.h"
 #include "game/minigames/game05_tugofwar/TugOfWarSceneBuilder.h"
+#include "game/minigames/game06_runandslap/RunAndSlapSceneBuilder.h"
 #include "game/minigames/game07_smash/SmashSceneBuilder.h"
 #include "game/minigames/game08_matrix/MatrixSceneBuilder.h"
 #include "game/shell/result/ResultSceneBuilder.h"
@@ -19,6 +20,7 @@ void RegisterScenes() {
     Game1::RegisterScenes();
     Game3::RegisterScenes();
     Game5::RegisterScenes();
+    Game6::RegisterScenes();
     Game7::RegisterScenes();
     Game8::RegisterScenes();
     ReviveOfferHook::Install();

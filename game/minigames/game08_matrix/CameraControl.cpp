@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/core/Log.h"
+#include "game/core/follow/CameraFlight.h"
 
 namespace Game8 {
 
@@ -37,10 +38,7 @@ void CameraControl::MoveTo(const engine::Ref<engine::Transform>& held, float tim
         Log::Error("Game8.CameraControl: no camera point to move to");
         return;
     }
-    engine::Tween::Kill(transform());
-    auto move = engine::Tween::Move(transform(), pose->position(), time);
-    if (completion) move.OnComplete(std::move(completion));
-    engine::Tween::Rotate(transform(), pose->rotation(), time + kTurnExtra);
+    CameraFlight::FlyTo(transform(), pose, time, kTurnExtra, std::move(completion));
 }
 
 void CameraControl::MoveToPosStartFollow(float time, std::function<void()> completion) {

@@ -15,6 +15,10 @@ void Music(MyLib::CategorySound music) {
     if (auto* sound = MyLib::SoundManager::I()) sound->PlayMusicMX(music);
 }
 
+void StopMusic() {
+    if (auto* sound = MyLib::SoundManager::I()) sound->StopMusic();
+}
+
 void Haptic(platform::HapticPreset preset) {
     if (auto* haptics = HapticManager::I()) haptics->PlayHaptic(preset);
 }

@@ -11,6 +11,7 @@ namespace Sfx {
 // On the sound manager's first effect source.
 void Fx(MyLib::CategorySound fx);
 void Music(MyLib::CategorySound music);
+void StopMusic();
 void Haptic(platform::HapticPreset preset);
 // By the name of an entry of the scene's sound-by-name player.
 void Named(const std::string& name);
