@@ -3,6 +3,8 @@
 // duel of two animated characters. The scene has no navigation mesh.
 #include <benchmark/benchmark.h>
 
+#include "bench/DrawnFrames.h"
+#include "bench/Game1Reference.h"
 #include "bench/LevelBench.h"
 #include "engine/input/Input.h"
 #include "game/core/GameMaster.h"
@@ -60,6 +62,11 @@ void BM_PhysicsStep(benchmark::State& state) {
     LevelBench::TimePhysicsStep(state, match);
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawnFrame(benchmark::State& state) {
+    DrawnFrames::Time(state, Match());
+}
+BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

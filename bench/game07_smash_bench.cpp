@@ -3,6 +3,8 @@
 // colliders that the taps' rays test). The scene has no navigation mesh and no animated character.
 #include <benchmark/benchmark.h>
 
+#include "bench/DrawnFrames.h"
+#include "bench/Game1Reference.h"
 #include "bench/LevelBench.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
@@ -76,6 +78,11 @@ void BM_PhysicsStep(benchmark::State& state) {
     LevelBench::TimePhysicsStep(state, match);
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawnFrame(benchmark::State& state) {
+    DrawnFrames::Time(state, Match());
+}
+BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

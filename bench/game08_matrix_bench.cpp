@@ -3,6 +3,8 @@
 // glass colliders and the jumper's ragdoll bodies following the animation).
 #include <benchmark/benchmark.h>
 
+#include "bench/DrawnFrames.h"
+#include "bench/Game1Reference.h"
 #include "bench/LevelBench.h"
 #include "game/core/GameMaster.h"
 #include "game/minigames/game08_matrix/CameraControl.h"
@@ -59,6 +61,11 @@ void BM_PhysicsStep(benchmark::State& state) {
     LevelBench::TimePhysicsStep(state, match);
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawnFrame(benchmark::State& state) {
+    DrawnFrames::Time(state, Match());
+}
+BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
