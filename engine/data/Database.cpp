@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
 #include "engine/data/Statement.h"
 #include "engine/data/Transaction.h"
 
@@ -116,8 +117,10 @@ Database::~Database() {
         while (!FlushPending() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (!pending_.empty()) {
+            const auto all = pending_.PendingNames();
             std::string names;
-            for (const auto& n : pending_.PendingNames()) names += (names.empty() ? "" : ", ") + n;
+            for (std::size_t i = 0; i < all.size() && i < 20; ++i) names += (i ? ", " : "") + Quote(all[i], 60);
+            if (all.size() > 20) names += " and " + std::to_string(all.size() - 20) + " more";
             Log::Error("Database ", path_.string(), ": still busy after ", kQuitRetry.count(),
                        " s at quit; these writes are lost: ", names);
         }

@@ -42,8 +42,10 @@ public:
         fs::create_directories(db().parent_path());
         sqlite3* h = nullptr;
         sqlite3_open(db().c_str(), &h);
-        sqlite3_exec(h, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)", nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(h,
+                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                     "CREATE TABLE IF NOT EXISTS saves(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)",
+                     nullptr, nullptr, nullptr);
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(h, "INSERT OR REPLACE INTO prefs VALUES('DataGame_', ?1, ?2)", -1, &s, nullptr);
         sqlite3_bind_text(s, 1, type, -1, SQLITE_STATIC);
@@ -126,6 +128,11 @@ std::string Damaged(std::mt19937& rng) {
     return text;
 }
 
+sqlite3*& Holder() {
+    static sqlite3* holder = nullptr;
+    return holder;
+}
+
 const std::vector<Hostile>& Cases() {
     static const std::vector<Hostile> cases = {
         {"deep_entry_in_the_skin_list",
@@ -204,6 +211,21 @@ const std::vector<Hostile>& Cases() {
              const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
              p.SavedRecord();
              EXPECT_TRUE(p.KeptAside(stored)) << "what was stored is kept, whatever it held";
+         }},
+        {"database_held_by_another_process",
+         [](const Place& p, std::mt19937&) {
+             p.Record(kRecord);
+             // Held for the whole run: every save waits, and at quit what could not land is named.
+             sqlite3_open(p.db().c_str(), &Holder());
+             sqlite3_exec(Holder(), "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+             return std::vector<std::string>{};
+         },
+         "these writes are lost",
+         [](const Place& p) {
+             sqlite3_exec(Holder(), "COMMIT", nullptr, nullptr, nullptr);
+             sqlite3_close(Holder());
+             Holder() = nullptr;
+             EXPECT_EQ(p.SavedRecord()["Coin"], 4321) << "the record from before is whole";
          }},
         {"database_of_garbage",
          [](const Place& p, std::mt19937& rng) {
