@@ -2,6 +2,7 @@
 
 #include "game/core/scenes/CoreScenes.h"
 #include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
+#include "game/minigames/game02_glassbridge/GlassBridgeScenes.h"
 #include "game/minigames/game03_dalgona/DalgonaSceneBuilder.h"
 #include "game/minigames/game05_tugofwar/TugOfWarSceneBuilder.h"
 #include "game/minigames/game06_runandslap/RunAndSlapSceneBuilder.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
     RegisterResultScene();
     // Each mini-game registers its level scene and the scenes it loads beside it.
     Game1::RegisterScenes();
+    Game2::RegisterScenes();
     Game3::RegisterScenes();
     Game5::RegisterScenes();
     Game6::RegisterScenes();

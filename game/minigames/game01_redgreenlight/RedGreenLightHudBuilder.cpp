@@ -30,7 +30,6 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr const char* kWarningSprite = "Game1RedWarning";
-constexpr const char* kHandSprite = "Game1Hand";
 constexpr Color kRed = Color::Hex(0xE8323C);
 constexpr Color kGreen = Color::Hex(0x22C55E);
 
@@ -60,16 +59,6 @@ void RegisterSprites() {
         warning.shapes.push_back(shape(K::Rect, {{d, 1 - d}, {1 - d, 1}}, a));
     }
     engine::SpriteRegistry::Register(warning);
-
-    engine::Sprite hand;
-    hand.name = kHandSprite;
-    hand.size = {128, 128};
-    hand.shapes.push_back(shape(K::RoundedRect, {{0.38f, 0.45f}, {0.58f, 0.98f}}, 1, 0.5f));
-    hand.shapes.push_back(shape(K::RoundedRect, {{0.2f, 0.05f}, {0.86f, 0.6f}}, 1, 0.3f));
-    hand.shapes.push_back(shape(K::RoundedRect, {{0.58f, 0.4f}, {0.74f, 0.72f}}, 1, 0.5f));
-    hand.shapes.push_back(shape(K::RoundedRect, {{0.72f, 0.36f}, {0.88f, 0.66f}}, 1, 0.5f));
-    hand.shapes.push_back(shape(K::RoundedRect, {{0.08f, 0.3f}, {0.3f, 0.5f}}, 1, 0.5f));
-    engine::SpriteRegistry::Register(hand);
 }
 
 // A pill at the top right: a lamp and the name of the light.
@@ -105,7 +94,8 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
         false;
     ShellUi::Label("Text", prompt, "TAP TO PLAY", 96, Color::White(), ShellUi::kCenter, {0, 4}, {720, 160});
     engine::Tween::Scale(prompt->transform(), 1.08f, 0.55f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
-    auto* hand = ShellUi::Box("Hand", tap, ShellUi::kBottom, {250, 140}, {150, 150}, Color::White(), kHandSprite);
+    auto* hand =
+        ShellUi::Box("Hand", tap, ShellUi::kBottom, {250, 140}, {150, 150}, Color::White(), ShellUi::kHand);
     hand->raycastTarget = false;
     engine::Tween::AnchorPos(hand->rectTransform(), {234, 162}, 0.55f)
         .SetEase(engine::Ease::InOutSine)

@@ -89,6 +89,15 @@ void ShellUi::RegisterSprites() {
                          Shape(K::Ring, {{0.5f, 0.5f}}, Color::White(), 0.44f, 0.1f),
                          Shape(K::Line, {{0.2f, 0.8f}, {0.8f, 0.2f}}, Color::White(), 0, 0.1f),
                      }));
+    // A hand pointing up with its forefinger: where to tap.
+    engine::SpriteRegistry::Register(
+        Icon(kHand, {
+                        Shape(K::RoundedRect, {{0.38f, 0.45f}, {0.58f, 0.98f}}, Color::White(), 0.5f),
+                        Shape(K::RoundedRect, {{0.2f, 0.05f}, {0.86f, 0.6f}}, Color::White(), 0.3f),
+                        Shape(K::RoundedRect, {{0.58f, 0.4f}, {0.74f, 0.72f}}, Color::White(), 0.5f),
+                        Shape(K::RoundedRect, {{0.72f, 0.36f}, {0.88f, 0.66f}}, Color::White(), 0.5f),
+                        Shape(K::RoundedRect, {{0.08f, 0.3f}, {0.3f, 0.5f}}, Color::White(), 0.5f),
+                    }));
 }
 
 engine::RectTransform* ShellUi::Node(const std::string& name, const engine::Component* parent, Vector2 anchor,

@@ -38,6 +38,7 @@ public:
     static constexpr const char* kPhone = "ShellPhone";
     static constexpr const char* kShirt = "ShellShirt";
     static constexpr const char* kNoAds = "ShellNoAds";
+    static constexpr const char* kHand = "ShellHand";
 
     static engine::RectTransform* Node(const std::string& name, const engine::Component* parent,
                                        engine::Vector2 anchor, engine::Vector2 position,
