@@ -208,19 +208,18 @@ TEST_F(GlassBridgePlayTest, ARevivalAfterATimeOutRestoresWhatTheClockBrokeAndPla
     for (const bool jumped : {false, true}) {
         SCOPED_TRACE(jumped ? "after a first jump" : "before any jump");
         StartAndReveal();
+        StopBots();
+        // A bot's wrong jump breaks a glass as a bot does.
+        StepObject* byBot = WrongGlass(2);
+        byBot->Break(true, false);
         if (jumped) {
             ASSERT_TRUE(CrossByTaps(0, 1));
         }
-        ASSERT_LT(RunUntil([] { return Control()._currentTime == 1; }, 30), 30);
-        std::vector<const StepObject*> brokenByJumps;
-        for (int r = 0; r < Rows(); ++r)
-            for (const auto& g : Row(r)->StepObjects())
-                if (g->IsBroken()) brokenByJumps.push_back(g.get());
         RunOutOfTime();
         EXPECT_EQ(BrokenGlasses(), Glasses());
         revive->Accept();
-        EXPECT_EQ(BrokenGlasses(), static_cast<int>(brokenByJumps.size()));
-        for (const StepObject* g : brokenByJumps) EXPECT_TRUE(g->IsBroken());
+        EXPECT_EQ(BrokenGlasses(), 1);
+        EXPECT_TRUE(byBot->IsBroken());
         WaitForReveal();
         EXPECT_TRUE(WinByTaps());
         TearDown();
