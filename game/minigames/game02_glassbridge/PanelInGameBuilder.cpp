@@ -49,10 +49,10 @@ PanelInGameParts BuildPanelInGame(const engine::Component* parent) {
     panel->_tutObject = tut->gameObject();
 
     // A hand under the middle glass of a row of three, tapping.
-    auto* hand = ShellUi::Box("MidHandTut", root, ShellUi::kCenter, {0, -150}, {150, 150}, ShellUi::kWhite,
+    auto* hand = ShellUi::Box("MidHandTut", root, ShellUi::kCenter, {70, -120}, {150, 150}, ShellUi::kWhite,
                               ShellUi::kHand);
     hand->raycastTarget = false;
-    engine::Tween::AnchorPos(hand->rectTransform(), {0, -120}, 0.45f)
+    engine::Tween::AnchorPos(hand->rectTransform(), {70, -90}, 0.45f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
     hand->gameObject()->SetActive(false);
