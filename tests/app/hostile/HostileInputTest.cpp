@@ -318,7 +318,7 @@ const std::vector<Hostile>& Cases() {
         {"input_script_far_too_long",
          [](const Place& p, std::mt19937&) {
              std::string s = "[";
-             for (int i = 200000; i > 0; --i) s += std::string(i < 200000 ? "," : "") + R"({"at":)" + std::to_string(i % 3) + R"(,"type":"key","key":"Escape"})";
+             for (int i = 100100; i > 0; --i) s += std::string(i < 100100 ? "," : "") + R"({"at":)" + std::to_string(i % 3) + R"(,"type":"key","key":"Escape"})";
              p.Write("input.json", s + "]");
              return std::vector<std::string>{"--input", (p.dir() / "input.json").string()};
          },

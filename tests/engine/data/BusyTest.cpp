@@ -155,7 +155,13 @@ TEST(Database, APassingOpenFailureLeavesTheFileAlone) {
         auto db = Database::Open(file);
         db->prefs().SetString("DataGame_", "{\"Coin\":5}");
     }
-    for (const rlim_t limit : {3, 4, 5}) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' own runtime cannot work with a handful of descriptors; the lock below still runs.
+    const std::vector<rlim_t> limits;
+#else
+    const std::vector<rlim_t> limits = {3, 4, 5};
+#endif
+    for (const rlim_t limit : limits) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -175,6 +181,22 @@ TEST(Database, APassingOpenFailureLeavesTheFileAlone) {
             EXPECT_FALSE(e.path().filename().string().starts_with("player.db.corrupt")) << "limit " << limit;
         EXPECT_EQ(ReadFromFile(file, "prefs", "DataGame_"), "{\"Coin\":5}");
     }
+
+    // Another process holds the whole file.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        auto db = Database::Open(file);
+        EXPECT_TRUE(db->inMemory());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "will not be saved"));
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("player.db.corrupt")) << "locked";
+    EXPECT_EQ(ReadFromFile(file, "prefs", "DataGame_"), "{\"Coin\":5}");
 }
 
 }  // namespace
