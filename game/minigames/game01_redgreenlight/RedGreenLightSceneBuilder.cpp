@@ -88,10 +88,11 @@ PlayerController* BuildPlayer(engine::Transform* area) {
     return player;
 }
 
-void BuildBots(engine::Transform* area) {
+void BuildBots(engine::Transform* area, int count) {
     int n = 0;
-    for (int row = 0; row < Layout::kBotRows; ++row)
-        for (int col = 0; col < Layout::kBotColumns; ++col) {
+    // Rows of the grid behind the player, as many as the crowd needs.
+    for (int row = 0; n < count; ++row)
+        for (int col = 0; col < Layout::kBotColumns && n < count; ++col) {
             const float x = (static_cast<float>(col) - (Layout::kBotColumns - 1) * 0.5f) * Layout::kBotSpacingX;
             // The player takes the middle of the front row.
             if (row == 0 && x == Layout::kPlayerStart.x) continue;
@@ -173,7 +174,9 @@ engine::VirtualCamera* VirtualCameraAt(const char* name, engine::Transform* pare
 
 }  // namespace
 
-void BuildRedGreenLightScene(engine::Scene& scene) {
+void BuildRedGreenLightScene(engine::Scene& scene) { BuildRedGreenLightCrowd(scene, kBotCount); }
+
+void BuildRedGreenLightCrowd(engine::Scene& scene, int botCount) {
     engine::RenderSettings::Reset();
     engine::RenderSettings::shadowDistance = 60.f;
 
@@ -199,7 +202,7 @@ void BuildRedGreenLightScene(engine::Scene& scene) {
     boss->_allGame = area->transform();
     BuildLines(area->transform());
     PlayerController* player = BuildPlayer(area->transform());
-    BuildBots(area->transform());
+    BuildBots(area->transform(), botCount);
 
     GameObject* cameraObject = GameObject::Create("Main Camera", scene);
     cameraObject->SetTag("MainCamera");

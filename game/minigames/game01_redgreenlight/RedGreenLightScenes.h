@@ -15,6 +15,9 @@ inline constexpr const char* kSceneName = "1_RedGreenLight";
 const std::vector<std::string>& MapNames();
 
 void BuildRedGreenLightScene(engine::Scene& scene);
+// The crowd a level holds; benchmarks build other sizes to measure what each contestant costs.
+inline constexpr int kBotCount = 35;
+void BuildRedGreenLightCrowd(engine::Scene& scene, int botCount);
 void BuildCourtyardMap(engine::Scene& scene);
 void BuildMeadowMap(engine::Scene& scene);
 void BuildWinterMap(engine::Scene& scene);
