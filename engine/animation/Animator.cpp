@@ -507,7 +507,7 @@ void Animator::DeliverEvents() {
         for (std::size_t i = 0; go && i < go->components().size(); ++i) {
             Component* c = go->components()[i].get();
             if (c->pendingDestroyed()) continue;
-            auto* receiver = dynamic_cast<AnimationEventReceiver*>(c);
+            auto* receiver = c->As<AnimationEventReceiver>();
             if (!receiver) continue;
             heard = true;
             try {

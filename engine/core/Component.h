@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeId.h"
 
 namespace engine {
 
@@ -58,6 +59,17 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // This component seen as T (a base or interface of its type, or the type itself), or null: the
+    // lookups' cast, an integer comparison once the pair of types has been seen.
+    template <class T>
+    T* As() {
+        return CastCache::Cast<T>(this, typeId_);
+    }
+    template <class T>
+    const T* As() const {
+        return CastCache::Cast<const T>(const_cast<Component*>(this), typeId_);
+    }
+
     // Order of creation within the run; the frame loop calls components in this order.
     std::uint64_t creationOrder() const { return order_; }
 
@@ -83,6 +95,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     ComponentCloner cloner_ = nullptr;
+    std::uint32_t typeId_ = 0;  // of the concrete type; 0 when made outside AddComponent
     std::uint64_t order_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -26,7 +26,7 @@ T* Object::FindObjectOfType(bool includeInactive) {
             T* found = nullptr;
             root->Walk([&](const GameObject& g) {
                 for (const auto& c : g.components())
-                    if (auto* t = dynamic_cast<T*>(c.get()))
+                    if (auto* t = c->template As<T>())
                         if (!t->pendingDestroyed() && (includeInactive || t->isActiveAndEnabledOrInert())) {
                             found = t;
                             return false;
@@ -45,7 +45,7 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
         for (GameObject* root : scene->GetRootGameObjects())
             root->Walk([&](const GameObject& g) {
                 for (const auto& c : g.components())
-                    if (auto* t = dynamic_cast<T*>(c.get()))
+                    if (auto* t = c->template As<T>())
                         if (!t->pendingDestroyed() && (includeInactive || t->isActiveAndEnabledOrInert()))
                             out.push_back(t);
                 return true;

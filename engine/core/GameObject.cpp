@@ -115,7 +115,8 @@ void Component::operator delete(void* p, std::size_t size) noexcept {
 #endif
 
 // Component members that need GameObject.
-Component::Component(const Component& other) : Object(), cloner_(other.cloner_), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(), cloner_(other.cloner_), typeId_(other.typeId_), enabled_(other.enabled_) {}
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 

@@ -51,6 +51,7 @@ public:
             };
         }
         if constexpr (std::is_base_of_v<Behaviour, T>) c->phases_ = Behaviour::PhasesOf<T>();
+        c->typeId_ = TypeId::Of<T>();
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
@@ -61,7 +62,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->pendingDestroy_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = c->template As<T>()) return t;
         return nullptr;
     }
     template <class T>
@@ -69,7 +70,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->pendingDestroy_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = c->template As<T>()) out.push_back(t);
         return out;
     }
     template <class T>

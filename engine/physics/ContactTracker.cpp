@@ -191,7 +191,7 @@ bool ContactTracker::HasListeners(const Collider& self) {
     bool any = false;
     for (const GameObject* go : {own, bodyObject}) {
         if (!go) continue;
-        for (const auto& c : go->components()) any = any || dynamic_cast<const Behaviour*>(c.get()) != nullptr;
+        for (const auto& c : go->components()) any = any || c->As<const Behaviour>() != nullptr;
     }
     cache = {ownLast, bodyLast, ownList.size(), bodyCount, any};
     return any;
@@ -205,7 +205,7 @@ void ContactTracker::CollectTargets(const Collider& self) {
         if (!go || go->pendingDestroy()) continue;
         for (const auto& c : go->components())
             if (!c->pendingDestroyed())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets_.emplace_back(b);
+                if (auto* b = c->As<Behaviour>()) targets_.emplace_back(b);
     }
 }
 

@@ -267,7 +267,7 @@ void UiRenderer::Walk(const GameObject& go, float alpha) {
     GLuint maskTexture = 0;
     bool masking = false;
     for (const auto& c : go.components()) {
-        const auto* g = dynamic_cast<const Graphic*>(c.get());
+        const auto* g = c->As<const Graphic>();
         if (!g || !g->isActiveAndEnabled()) continue;
         const Color col{g->color.r * g->tint.r, g->color.g * g->tint.g, g->color.b * g->tint.b, g->color.a * g->tint.a * groupAlpha};
         // Clear graphics (touch blockers) cost a full-screen fill for nothing, unless they shape a mask.
@@ -275,11 +275,11 @@ void UiRenderer::Walk(const GameObject& go, float alpha) {
         pendingMode_ = Command::Draw;
         if (mask && !masking) pendingMode_ = mask->showMaskGraphic ? Command::MaskIn : Command::MaskInHidden;
         const std::size_t before = idx_.size();
-        if (const auto* img = dynamic_cast<const Image*>(g))
+        if (const auto* img = g->As<const Image>())
             AddImage(*img, col, ppu);
-        else if (const auto* raw = dynamic_cast<const RawImage*>(g))
+        else if (const auto* raw = g->As<const RawImage>())
             AddRawImage(*raw, col);
-        else if (const auto* txt = dynamic_cast<const Text*>(g))
+        else if (const auto* txt = g->As<const Text>())
             AddText(*txt, col, ppu);
         if (mask && !masking && idx_.size() > before) {
             masking = true;

@@ -17,7 +17,7 @@ template <class H>
 GameObject* FindHandler(GameObject* start) {
     for (GameObject* g = start; g; g = g->parentObject())
         for (const auto& c : g->components())
-            if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return g;
+            if (c->isActiveAndEnabled() && c->As<H>()) return g;
     return nullptr;
 }
 
@@ -34,7 +34,7 @@ void Send(GameObject* go, const char* what, F&& call) {
     for (const auto& r : components) {
         Component* c = r.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        H* h = dynamic_cast<H*>(c);
+        H* h = c->As<H>();
         if (!h) continue;
         try {
             call(*h);

@@ -16,7 +16,7 @@ float Property(const RectTransform& rt, Get get) {
     int best = -1000000;
     for (const auto& c : rt.gameObject()->components()) {
         if (!c->isActiveAndEnabled()) continue;
-        const auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        const auto* e = c->As<const ILayoutElement>();
         if (!e) continue;
         const float v = get(*e);
         if (v < 0) continue;
