@@ -19,13 +19,17 @@ struct Collision;
 class Behaviour : public Component {
 public:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), phases_(other.phases_) {}
+    Behaviour(const Behaviour& other)
+        : Component(other), phases_(other.phases_), hearsVisibility_(other.hearsVisibility_) {}
     ~Behaviour() override = default;
 
     // The frame-loop passes a behaviour type takes part in: those whose call it overrides.
     static constexpr std::uint8_t kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4;
     template <class T>
     static constexpr std::uint8_t PhasesOf();
+    // Whether a behaviour type overrides either visibility message, so that its renderers need the test.
+    template <class T>
+    static constexpr bool HearsVisibilityOf();
 
     virtual void Start() {}
     virtual void FixedUpdate() {}
@@ -70,6 +74,7 @@ private:
     friend class Engine;
     friend class GameObject;
     std::uint8_t phases_ = kFixedPhase | kUpdatePhase | kLatePhase;
+    bool hearsVisibility_ = true;
     bool started_ = false;
     bool startQueued_ = false;
     Scene* updateScene_ = nullptr;
@@ -85,12 +90,23 @@ template <class T>
 concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; };
 template <class T>
 concept InheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; };
+template <class T>
+concept InheritsOnBecameVisible =
+    requires { requires std::is_same_v<decltype(&T::OnBecameVisible), void (Behaviour::*)()>; };
+template <class T>
+concept InheritsOnBecameInvisible =
+    requires { requires std::is_same_v<decltype(&T::OnBecameInvisible), void (Behaviour::*)()>; };
 }  // namespace detail
 
 template <class T>
 constexpr std::uint8_t Behaviour::PhasesOf() {
     return (detail::InheritsFixedUpdate<T> ? 0 : kFixedPhase) | (detail::InheritsUpdate<T> ? 0 : kUpdatePhase) |
            (detail::InheritsLateUpdate<T> ? 0 : kLatePhase);
+}
+
+template <class T>
+constexpr bool Behaviour::HearsVisibilityOf() {
+    return !detail::InheritsOnBecameVisible<T> || !detail::InheritsOnBecameInvisible<T>;
 }
 
 }  // namespace engine

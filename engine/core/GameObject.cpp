@@ -64,7 +64,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->order_ = g_nextComponentOrder++;
     components_.push_back(std::move(c));
     // Objects of an open build join the frame loop at the build's end, in depth-first order.
-    if (auto* b = dynamic_cast<Behaviour*>(raw); b && scene_ && !inBatch_) scene_->RegisterBehaviour(b);
+    auto* b = raw->As<Behaviour>();
+    if (b && b->hearsVisibility_) ++visibilityListeners_;
+    if (b && scene_ && !inBatch_) scene_->RegisterBehaviour(b);
     Lifecycle::OnAttached(*raw);
 }
 

@@ -39,6 +39,8 @@ public:
 
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
+    // Some behaviour here overrides a visibility message (destroyed ones count until they are gone).
+    bool hearsVisibility() const { return visibilityListeners_ > 0; }
     bool pendingDestroy() const { return pendingDestroy_; }
 
     template <class T, class... Args>
@@ -50,7 +52,10 @@ public:
                 return std::make_unique<T>(static_cast<const T&>(src));
             };
         }
-        if constexpr (std::is_base_of_v<Behaviour, T>) c->phases_ = Behaviour::PhasesOf<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            c->phases_ = Behaviour::PhasesOf<T>();
+            c->hearsVisibility_ = Behaviour::HearsVisibilityOf<T>();
+        }
         c->typeId_ = TypeId::Of<T>();
         T* raw = c.get();
         Attach(std::move(c));
@@ -126,7 +131,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
-    bool inBatch_ = false;  // created during the build that is open; its calls wait for the build's end
+    bool inBatch_ = false;
+    int visibilityListeners_ = 0;  // created during the build that is open; its calls wait for the build's end
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;

@@ -248,9 +248,13 @@ void Lifecycle::TearDown(GameObject& go) {
 void Lifecycle::DeleteComponent(Component& c) {
     std::erase(pendingComponents_, &c);
     GameObject* go = c.gameObject_;
-    if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->updateScene_) b->updateScene_->UnregisterBehaviour(b);
+    auto* b = c.As<Behaviour>();
+    if (b && b->updateScene_) b->updateScene_->UnregisterBehaviour(b);
     auto it = std::find_if(go->components_.begin(), go->components_.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != go->components_.end()) go->components_.erase(it);
+    if (it != go->components_.end()) {
+        if (b && b->hearsVisibility_) --go->visibilityListeners_;
+        go->components_.erase(it);
+    }
 }
 
 void Lifecycle::DeleteObject(GameObject& go) {

@@ -28,12 +28,34 @@ void Transform::MarkDirty() {
         for (const auto& child : go->children_) child->transform_->MarkDirty();
 }
 
+namespace {
+
+// translate(p) * rotate(q) * scale(s), written out: the products' other terms are all zero.
+Matrix4 Compose(const Vector3& p, const Quaternion& q, const Vector3& s) {
+    const Matrix3 r = glm::mat3_cast(q);
+    Matrix4 m;
+    m[0] = Vector4(r[0] * s.x, 0.f);
+    m[1] = Vector4(r[1] * s.y, 0.f);
+    m[2] = Vector4(r[2] * s.z, 0.f);
+    m[3] = Vector4(p, 1.f);
+    return m;
+}
+
+// a * b for matrices whose last row is 0 0 0 1, as every transform's is.
+Matrix4 AffineProduct(const Matrix4& a, const Matrix4& b) {
+    Matrix4 m;
+    for (int c = 0; c < 3; ++c) m[c] = a[0] * b[c][0] + a[1] * b[c][1] + a[2] * b[c][2];
+    m[3] = a[0] * b[3][0] + a[1] * b[3][1] + a[2] * b[3][2] + a[3];
+    return m;
+}
+
+}  // namespace
+
 void Transform::UpdateWorld() const {
     if (!dirty_) return;
-    Matrix4 local = glm::translate(Matrix4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.f), localScale_);
+    const Matrix4 local = Compose(localPosition_, localRotation_, localScale_);
     if (const Transform* p = parent()) {
-        world_ = p->localToWorldMatrix() * local;
+        world_ = AffineProduct(p->localToWorldMatrix(), local);
         worldRotation_ = glm::normalize(p->rotation() * localRotation_);
     } else {
         world_ = local;

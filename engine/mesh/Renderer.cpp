@@ -35,7 +35,8 @@ MaterialPtr Renderer::OwnInstance(std::size_t slot) {
     m = Material::Instantiate(*m);
     // Forget instances that were replaced since.
     std::erase_if(ownInstances_, [this](ObjectId id) {
-        return std::none_of(materials_.begin(), materials_.end(), [id](const MaterialPtr& x) { return x && x->id() == id; });
+        return std::none_of(materials_.begin(), materials_.end(),
+                            [id](const MaterialPtr& x) { return x && x->id() == id; });
     });
     ownInstances_.push_back(m->id());
     return m;
@@ -61,6 +62,15 @@ void Renderer::OnDisable() {
     GameObject* go = gameObject();
     if (visible_ && go && !go->pendingDestroy()) SetVisible(false);
     visible_ = false;
+}
+
+bool Renderer::isVisible() const {
+    if (!visibilityAsked_) {
+        visibilityAsked_ = true;
+        if (Engine* e = Engine::TryGet(); e && isActiveAndEnabled())
+            visible_ = RendererSystem::Seen(*this, RendererSystem::CameraViews());
+    }
+    return visible_;
 }
 
 void Renderer::SetVisible(bool visible) {

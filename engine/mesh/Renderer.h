@@ -50,8 +50,10 @@ public:
     // Within the transparent pass, a higher order draws later (on top).
     int sortingOrder = 0;
 
-    // Seen by at least one camera in the last frame's visibility pass.
-    bool isVisible() const { return visible_; }
+    // Seen by at least one camera in the last frame's visibility pass. The pass tests only the
+    // renderers whose objects hear the visibility messages and those asked about once (the first
+    // answer is worked out on the spot).
+    bool isVisible() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -65,7 +67,8 @@ private:
     std::vector<MaterialPtr> materials_;
     std::vector<ObjectId> ownInstances_;
     MaterialPropertyBlock block_;
-    bool visible_ = false;
+    mutable bool visible_ = false;
+    mutable bool visibilityAsked_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/mesh/Frustum.h"
 
 namespace engine {
@@ -41,13 +42,20 @@ public:
     };
     // The views of the enabled cameras, as the visibility pass sees them.
     static std::vector<View> CameraViews();
-    // Marks each renderer visible when any view with its layer in the mask sees its bounds.
+    // Marks each renderer that someone can tell about visible when any view with its layer in the
+    // mask sees its bounds.
     void UpdateVisibility(const std::vector<View>& views);
+    static bool Seen(const Renderer& r, const std::vector<View>& views);
 
 private:
+    bool CollectTested();
+    void TestCollected(const std::vector<View>& views);
+
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<Billboard*> billboards_;
+    std::vector<Ref<Renderer>> tested_;
+    std::vector<bool> seen_;
 };
 
 }  // namespace engine

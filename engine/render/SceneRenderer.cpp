@@ -453,10 +453,8 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
         } else {
             glUniform1i(u.dSkinned, c.skin ? 1 : 0);
             if (c.skin) {
-                Matrix4 bones[SkinnedMeshRenderer::kMaxBones];
-                const std::size_t n = std::min(c.skin->bones.size(), SkinnedMeshRenderer::kMaxBones);
-                for (std::size_t k = 0; k < n; ++k) bones[k] = c.skin->BoneMatrix(k);
-                glUniformMatrix4fv(u.dBones, static_cast<GLsizei>(n), GL_FALSE, glm::value_ptr(bones[0]));
+                const std::vector<Matrix4>& bones = c.skin->BonePalette();
+                glUniformMatrix4fv(u.dBones, static_cast<GLsizei>(bones.size()), GL_FALSE, glm::value_ptr(bones[0]));
             } else {
                 glUniformMatrix4fv(u.dModel, 1, GL_FALSE, glm::value_ptr(c.renderer->transform()->localToWorldMatrix()));
             }
@@ -514,12 +512,9 @@ void SceneRenderer::DrawItem(const Item& item) {
         return;
     }
     if (item.skinned) {
-        const auto& s = static_cast<const SkinnedMeshRenderer&>(*item.renderer);
-        Matrix4 bones[SkinnedMeshRenderer::kMaxBones];
-        const std::size_t n = std::min(s.bones.size(), SkinnedMeshRenderer::kMaxBones);
-        for (std::size_t i = 0; i < n; ++i) bones[i] = s.BoneMatrix(i);
+        const std::vector<Matrix4>& bones = static_cast<const SkinnedMeshRenderer&>(*item.renderer).BonePalette();
         glUniform1i(u.skinned, 1);
-        glUniformMatrix4fv(u.bones, static_cast<GLsizei>(n), GL_FALSE, glm::value_ptr(bones[0]));
+        glUniformMatrix4fv(u.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, glm::value_ptr(bones[0]));
     } else {
         const Matrix4& model = item.renderer->transform()->localToWorldMatrix();
         glUniform1i(u.skinned, 0);

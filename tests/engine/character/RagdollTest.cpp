@@ -136,3 +136,41 @@ TEST_F(RagdollTest, LayerChangeMovesEveryBody) {
     h.ragdoll()->ChangeLayer(15);
     for (const auto& b : Bodies()) EXPECT_EQ(b->gameObject()->layer(), 15);
 }
+
+namespace {
+
+// Every vertex of every shown part, as drawn now, lies inside that part's bounds.
+void ExpectInsideBounds(const Humanoid& h, const char* when) {
+    for (const SkinnedMeshRenderer* r : h.renderers()) {
+        const Bounds b = r->bounds();
+        const Mesh& mesh = *r->sharedMesh();
+        for (std::size_t i = 0; i < mesh.vertexCount(); ++i) {
+            const Vector3 p(r->BoneMatrix(mesh.boneIndices()[i]) * Vector4(mesh.vertices()[i], 1.f));
+            ASSERT_TRUE(b.Contains(p)) << when << ": " << r->name() << " vertex " << i;
+        }
+        // Still small enough to be culled: about the character's height across.
+        EXPECT_LT(b.extents.x, 2.5f) << r->name();
+    }
+}
+
+}  // namespace
+
+TEST_F(RagdollTest, EveryPoseAndAFlungRagdollStayInsideThePartsBounds) {
+    Humanoid& h = Make();
+    ASSERT_FALSE(h.renderers().empty());
+    for (const char* state : {"Idle1", "Run1", "Win1", "Jump", "TugL", "Die"}) {
+        h.animator()->Play(state, 0, 0.f);
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            ExpectInsideBounds(h, state);
+        }
+    }
+    h.SetRagdoll(true);
+    h.ragdoll()->AddForce({0, 1500, 2500});
+    const Vector3 root = h.transform()->position();
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        ExpectInsideBounds(h, "flung");
+    }
+    EXPECT_GT(glm::distance(h.bone(HumanBone::Hips)->position(), root), 2.f) << "thrown clear of where it stood";
+}

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/camera/Camera.h"
+#include "engine/character/HumanoidBuilder.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/mesh/Light.h"
 #include "engine/mesh/MeshFilter.h"
@@ -244,6 +246,58 @@ TEST_F(SceneRenderTest, MeshesSharingAMeshAndAMaterialEachDrawWhereTheyStand) {
     EXPECT_NEAR(own.r, 1.f, 0.05f);
     EXPECT_NEAR(own.g, 0.5f, 0.05f);
     EXPECT_NEAR(PixelAt(width / 2 + 24, height / 2).b, 0.f, 0.05f) << "gaps between the boxes stay clear";
+}
+
+}  // namespace
+
+namespace {
+
+class CharacterRenderTest : public SceneRenderTest {};
+
+// The character's bounds follow its hips, not the object it stands on: a ragdoll thrown out of the
+// view of its own object's place is still drawn, and still casts its shadow.
+TEST_F(CharacterRenderTest, AFlungRagdollAndItsShadowAreStillDrawn) {
+    engine::RenderSettings::Reset();
+    engine::Humanoid* h = nullptr;
+    engine::Camera* cam = nullptr;
+    LoadScene([&](engine::Scene&) {
+        cam = AddCamera({0, 14, 0}, Color(0.1f, 0.1f, 0.1f));
+        cam->transform()->SetEulerAngles({90, 0, 0});  // straight down, +Z up the frame
+        cam->fieldOfView = 30.f;
+        GameObject* floor = GameObject::Create("Floor");
+        floor->transform()->SetLocalScale({6, 1, 6});
+        floor->transform()->SetPosition({0, 0, 0});
+        floor->AddComponent<engine::MeshFilter>(engine::Primitives::Plane());
+        floor->AddComponent<engine::MeshRenderer>(engine::Material::Create("Magenta", Color(0.9f, 0.1f, 0.9f)));
+        floor->AddComponent<engine::BoxCollider>()->SetSize({10, 0.02f, 10});
+        h = engine::HumanoidBuilder::Build(nullptr, {});
+        AddLight({35, 0, 0});  // low, so that the shadow of the body lying down shows beside it
+    });
+    Step(2);
+    h->SetRagdoll(true);
+    h->ragdoll()->AddForce({0, 600, 1400});
+    StepSeconds(2.5);
+    const Vector3 hips = h->bone(engine::HumanBone::Hips)->position();
+    ASSERT_GT(hips.z - h->transform()->position().z, 2.5f) << "thrown clear of where it stood";
+    // The camera over the ragdoll; the character's own object is out of the view.
+    cam->transform()->SetPosition({hips.x, 6, hips.z});
+    const float rootY = cam->WorldToViewportPoint(h->transform()->position()).y;
+    ASSERT_TRUE(rootY < 0.f || rootY > 1.f) << rootY;
+    Draw();
+    Keep("flung_ragdoll");
+    const float litFloor = PixelAt(2, 2).r;
+    int body = 0, shadow = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Color c = PixelAt(x, y);
+            const bool floorHue = c.r > 3 * c.g && c.b > 3 * c.g && std::abs(c.r - c.b) < 0.1f;
+            if (!floorHue)
+                ++body;
+            else if (c.r < litFloor * 0.8f)
+                ++shadow;
+        }
+    EXPECT_GT(body, 100) << "the ragdoll is drawn";
+    EXPECT_GT(shadow, 100) << "and casts its shadow";
 }
 
 }  // namespace
