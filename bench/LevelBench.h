@@ -12,6 +12,7 @@
 #include "engine/data/Database.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameMaster.h"
 #include "game/core/ServiceHooks.h"
 #include "game/core/scenes/CoreScenes.h"
 
@@ -74,6 +75,12 @@ public:
         state.ResumeTiming();
     }
     engine::Engine& engine() { return *engine_; }
+
+    // The usual `start`: the play begins as the start panel's button begins it.
+    static void StartGame(LevelBench& level) {
+        GameMaster::I()->StartGame();
+        level.Frames(2);
+    }
 
     // Times whole frames of play.
     static void TimeFrames(benchmark::State& state, LevelBench& level) {

@@ -34,20 +34,15 @@ LevelBench::Options Match() {
     return {.registerScenes = Game7::RegisterScenes,
             .sceneIndex = Game7::kSceneIndex,
             .framesPerPlay = 60 * 12,
-            .start =
-                [](LevelBench& level) {
-                    GameMaster::I()->StartGame();
-                    level.Frames(2);
-                },
-            .input =
-                [](LevelBench&, int frame) {
-                    static engine::Vector2 at;
-                    if (frame % kTapEvery == 0) {
-                        at = OpenHoleOnScreen();
-                        engine::Input::system().Queue(engine::InputEvent::Down(0, at));
-                    }
-                    if (frame % kTapEvery == 1) engine::Input::system().Queue(engine::InputEvent::Up(0, at));
-                }};
+            .start = LevelBench::StartGame,
+            .input = [](LevelBench&, int frame) {
+                static engine::Vector2 at;
+                if (frame % kTapEvery == 0) {
+                    at = OpenHoleOnScreen();
+                    engine::Input::system().Queue(engine::InputEvent::Down(0, at));
+                }
+                if (frame % kTapEvery == 1) engine::Input::system().Queue(engine::InputEvent::Up(0, at));
+            }};
 }
 
 void BM_PlayFrame(benchmark::State& state) {

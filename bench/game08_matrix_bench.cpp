@@ -26,11 +26,7 @@ LevelBench::Options Match() {
     return {.registerScenes = Game8::RegisterScenes,
             .sceneIndex = Game8::kSceneIndex,
             .framesPerPlay = 60 * 12,
-            .start =
-                [](LevelBench& level) {
-                    GameMaster::I()->StartGame();
-                    level.Frames(2);
-                },
+            .start = LevelBench::StartGame,
             .input = [](LevelBench&, int) { JumpWhenAllowed(); }};
 }
 

@@ -17,18 +17,13 @@ LevelBench::Options Match() {
     return {.registerScenes = Game10::RegisterScenes,
             .sceneIndex = Game10::kSceneIndex,
             .framesPerPlay = 60 * 15,
-            .start =
-                [](LevelBench& level) {
-                    GameMaster::I()->StartGame();
-                    level.Frames(2);
-                },
-            .input =
-                [](LevelBench&, int frame) {
-                    Game10::PlayerControl* player = Game10::PlayerControl::I.get();
-                    const float x = player && player->_currentVal < 0.5f ? 900.f : 180.f;
-                    if (frame % 15 == 0) engine::Input::system().Queue(engine::InputEvent::Down(0, {x, 300}));
-                    if (frame % 15 == 1) engine::Input::system().Queue(engine::InputEvent::Up(0, {x, 300}));
-                }};
+            .start = LevelBench::StartGame,
+            .input = [](LevelBench&, int frame) {
+                Game10::PlayerControl* player = Game10::PlayerControl::I.get();
+                const float x = player && player->_currentVal < 0.5f ? 900.f : 180.f;
+                if (frame % 15 == 0) engine::Input::system().Queue(engine::InputEvent::Down(0, {x, 300}));
+                if (frame % 15 == 1) engine::Input::system().Queue(engine::InputEvent::Up(0, {x, 300}));
+            }};
 }
 
 void BM_PlayFrame(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #include "game/minigames/game06_runandslap/RunAndSlapSceneBuilder.h"
+#include "game/shell/panels/LevelPanelsBuilder.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/mesh/MeshRenderer.h"
@@ -20,18 +21,9 @@
 #include "game/minigames/game06_runandslap/PanelInGameBuilder.h"
 #include "game/minigames/game06_runandslap/PlayerCollect.h"
 #include "game/minigames/game06_runandslap/RunAndSlapTuning.h"
-#include "game/shell/boosters/BoosterButtonBuilder.h"
-#include "game/shell/boosters/UIButtonBooster.h"
 #include "game/shell/characters/CharacterBuilder.h"
 #include "game/shell/characters/CharacterMovement.h"
 #include "game/shell/components/BloodEffects.h"
-#include "game/shell/panels/PanelSettingBuilder.h"
-#include "game/shell/panels/PanelStart.h"
-#include "game/shell/panels/PanelStartBuilder.h"
-#include "game/shell/revive/ReviveOfferBuilder.h"
-#include "game/shell/shop/PanelShop.h"
-#include "game/shell/shop/PanelShopBuilder.h"
-#include "game/shell/sound/SoundManagerByString.h"
 
 namespace Game6 {
 
@@ -265,17 +257,11 @@ void BuildRunAndSlapScene(engine::Scene& scene) {
 
     auto* canvas = engine::Canvas::Create("Canvas");
     const PanelInGameParts hud = BuildPanelInGame(canvas);
-    const PanelSettingParts setting = BuildPanelSetting();
-    const PanelShopParts shop = BuildPanelShop();
     const PanelStartParts start =
-        BuildPanelStart(canvas, "RUN AND SLAP", "STEER TO THE CANDY, THEN SLAP", shop.panel, setting.panel);
-    UIButtonBooster* offer =
-        AddBoosterOffer(BuildBoosterHolder(start.boosterSlot), nullptr, "MORE HEALTH", "Heart");
-    offer->booster = offer->gameObject()->AddComponent<BoosterMoreHpStart>();
+        BuildLevelPanels(scene, canvas, "RUN AND SLAP", "STEER TO THE CANDY, THEN SLAP");
+    AddPreGameBooster<BoosterMoreHpStart>(start, "MORE HEALTH", "Heart");
     control->PanelStart = start.panel;
     control->PanelInGame = hud.panel;
-    BuildReviveOffer();
-    SoundManagerByString::Create(scene);
 }
 
 void RegisterScenes() {

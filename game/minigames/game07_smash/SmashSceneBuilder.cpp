@@ -1,4 +1,5 @@
 #include "game/minigames/game07_smash/SmashSceneBuilder.h"
+#include "game/shell/panels/LevelPanelsBuilder.h"
 
 #include <stdexcept>
 
@@ -15,13 +16,6 @@
 #include "game/minigames/game07_smash/Game7Control.h"
 #include "game/minigames/game07_smash/PanelInGameBuilder.h"
 #include "game/minigames/game07_smash/SmashTuning.h"
-#include "game/shell/panels/PanelSettingBuilder.h"
-#include "game/shell/panels/PanelStart.h"
-#include "game/shell/panels/PanelStartBuilder.h"
-#include "game/shell/revive/ReviveOfferBuilder.h"
-#include "game/shell/shop/PanelShop.h"
-#include "game/shell/shop/PanelShopBuilder.h"
-#include "game/shell/sound/SoundManagerByString.h"
 
 namespace Game7 {
 
@@ -221,13 +215,8 @@ void BuildSmashScene(engine::Scene& scene) {
 
     auto* canvas = engine::Canvas::Create("Canvas");
     control->PanelInGame = BuildPanelInGame(canvas);
-    const PanelSettingParts setting = BuildPanelSetting();
-    const PanelShopParts shop = BuildPanelShop();
-    const PanelStartParts start =
-        BuildPanelStart(canvas, "HOLE SMASH", "TAP THE FIGURES BEFORE THEY HIDE", shop.panel, setting.panel);
-    control->PanelStart = start.panel;
-    BuildReviveOffer();
-    SoundManagerByString::Create(scene);
+    control->PanelStart =
+        BuildLevelPanels(scene, canvas, "HOLE SMASH", "TAP THE FIGURES BEFORE THEY HIDE").panel;
 }
 
 void RegisterScenes() {

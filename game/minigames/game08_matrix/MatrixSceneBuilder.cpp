@@ -1,4 +1,5 @@
 #include "game/minigames/game08_matrix/MatrixSceneBuilder.h"
+#include "game/shell/panels/LevelPanelsBuilder.h"
 
 #include <stdexcept>
 
@@ -18,16 +19,7 @@
 #include "game/minigames/game08_matrix/Game8Control.h"
 #include "game/minigames/game08_matrix/MatrixTuning.h"
 #include "game/minigames/game08_matrix/PanelInGameBuilder.h"
-#include "game/shell/boosters/BoosterButtonBuilder.h"
-#include "game/shell/boosters/UIButtonBooster.h"
 #include "game/shell/characters/CharacterBuilder.h"
-#include "game/shell/panels/PanelSettingBuilder.h"
-#include "game/shell/panels/PanelStart.h"
-#include "game/shell/panels/PanelStartBuilder.h"
-#include "game/shell/revive/ReviveOfferBuilder.h"
-#include "game/shell/shop/PanelShop.h"
-#include "game/shell/shop/PanelShopBuilder.h"
-#include "game/shell/sound/SoundManagerByString.h"
 
 namespace Game8 {
 
@@ -250,17 +242,11 @@ void BuildMatrixScene(engine::Scene& scene) {
 
     auto* canvas = engine::Canvas::Create("Canvas");
     const PanelInGameParts hud = BuildPanelInGame(canvas);
-    const PanelSettingParts setting = BuildPanelSetting();
-    const PanelShopParts shop = BuildPanelShop();
     const PanelStartParts start =
-        BuildPanelStart(canvas, "GLASS SHAPES", "JUMP ONTO THE GREEN SHAPE", shop.panel, setting.panel);
-    UIButtonBooster* offer =
-        AddBoosterOffer(BuildBoosterHolder(start.boosterSlot), nullptr, "+1 S A STEP", "Star");
-    offer->booster = offer->gameObject()->AddComponent<BoosterTimePerStep>();
+        BuildLevelPanels(scene, canvas, "GLASS SHAPES", "JUMP ONTO THE GREEN SHAPE");
+    AddPreGameBooster<BoosterTimePerStep>(start, "+1 S A STEP", "Star");
     control->PanelStart = start.panel;
     control->PanelInGame = hud.panel;
-    BuildReviveOffer();
-    SoundManagerByString::Create(scene);
 }
 
 void RegisterScenes() {

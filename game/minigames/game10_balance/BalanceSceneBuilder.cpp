@@ -1,4 +1,5 @@
 #include "game/minigames/game10_balance/BalanceSceneBuilder.h"
+#include "game/shell/panels/LevelPanelsBuilder.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/mesh/MeshRenderer.h"
@@ -15,16 +16,7 @@
 #include "game/minigames/game10_balance/Game10Control.h"
 #include "game/minigames/game10_balance/PanelInGameBuilder.h"
 #include "game/minigames/game10_balance/RiverMove.h"
-#include "game/shell/boosters/BoosterButtonBuilder.h"
-#include "game/shell/boosters/UIButtonBooster.h"
 #include "game/shell/characters/CharacterBuilder.h"
-#include "game/shell/panels/PanelSettingBuilder.h"
-#include "game/shell/panels/PanelStart.h"
-#include "game/shell/panels/PanelStartBuilder.h"
-#include "game/shell/revive/ReviveOfferBuilder.h"
-#include "game/shell/shop/PanelShop.h"
-#include "game/shell/shop/PanelShopBuilder.h"
-#include "game/shell/sound/SoundManagerByString.h"
 
 namespace Game10 {
 
@@ -159,17 +151,11 @@ void BuildBalanceScene(engine::Scene& scene) {
 
     auto* canvas = engine::Canvas::Create("Canvas");
     const PanelInGameParts hud = BuildPanelInGame(canvas);
-    const PanelSettingParts setting = BuildPanelSetting();
-    const PanelShopParts shop = BuildPanelShop();
     const PanelStartParts start =
-        BuildPanelStart(canvas, "BALANCE WALK", "TAP TO STAY ON THE BRIDGE", shop.panel, setting.panel);
-    UIButtonBooster* offer =
-        AddBoosterOffer(BuildBoosterHolder(start.boosterSlot), nullptr, "FASTER WALK", "Play");
-    offer->booster = offer->gameObject()->AddComponent<BoosterSpeedUp>();
+        BuildLevelPanels(scene, canvas, "BALANCE WALK", "TAP TO STAY ON THE BRIDGE");
+    AddPreGameBooster<BoosterSpeedUp>(start, "FASTER WALK", "Play");
     control->PanelStart = start.panel;
     control->PanelInGame = hud.panel;
-    BuildReviveOffer();
-    SoundManagerByString::Create(scene);
 }
 
 void RegisterScenes() {
