@@ -8,6 +8,7 @@
 #include "game/minigames/game06_runandslap/RunAndSlapSceneBuilder.h"
 #include "game/minigames/game07_smash/SmashSceneBuilder.h"
 #include "game/minigames/game08_matrix/MatrixSceneBuilder.h"
+#include "game/minigames/game09_counteract/CounteractSceneBuilder.h"
 #include "game/minigames/game10_balance/BalanceSceneBuilder.h"
 #include "game/shell/result/ResultSceneBuilder.h"
 #include "game/shell/revive/ReviveOfferHook.h"
@@ -26,6 +27,7 @@ void RegisterScenes() {
     Game6::RegisterScenes();
     Game7::RegisterScenes();
     Game8::RegisterScenes();
+    Game9::RegisterScenes();
     Game10::RegisterScenes();
     ReviveOfferHook::Install();
 }

@@ -145,24 +145,7 @@ void BuildPlay(RedGreenLightHud& hud, engine::RectTransform* panel) {
     ui->red = LightIndicator("red", panel, "RED LIGHT", kRed);
     ui->red->SetActive(false);
 
-    // A floating stick: a finger anywhere on the lower part of the screen takes it.
-    auto* area = ShellUi::Node("JoystickArea", panel, ShellUi::kBottom, {0, 560}, {1080, 1120});
-    area->gameObject()->AddComponent<engine::Image>()->color = Color::Clear();
-    auto* base = ShellUi::Box("Background", area, ShellUi::kBottom, {0, 230}, {300, 300},
-                              ShellUi::kInk.WithAlpha(0.22f), "Circle");
-    base->raycastTarget = false;
-    ShellUi::Box("Rim", base, ShellUi::kCenter, {0, 0}, {300, 300}, Color::White().WithAlpha(0.7f), "Ring")
-        ->raycastTarget = false;
-    auto* handle = ShellUi::Box("Handle", base, ShellUi::kCenter, {0, 0}, {130, 130}, Color::White().WithAlpha(0.92f),
-                                "Circle");
-    handle->raycastTarget = false;
-    auto* stick = area->gameObject()->AddComponent<engine::Joystick>();
-    stick->background = base->rectTransform();
-    stick->handle = handle->rectTransform();
-    stick->handleRange = 1.f;
-    stick->deadZone = 0.1f;
-    stick->floating = true;
-    hud.joystick = stick;
+    hud.joystick = MiniGameUi::FloatingJoystick(panel);
 
     BuildIngameBooster<BoosterSpeedIngame>(panel, "IncreaseSpeed", "SPEED", "Arrow", ShellUi::kBottomRight,
                                            {-180, 560});

@@ -1,5 +1,7 @@
 #include "game/shell/ui/MiniGameUi.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "game/core/UIRoundLevel.h"
 #include "game/core/panels/UIMove.h"
 #include "game/shell/ui/ShellUi.h"
@@ -42,4 +44,25 @@ UIMove* MiniGameUi::Slide(engine::RectTransform* element, engine::Vector2 from, 
     anim->_ease = engine::Ease::OutCubic;
     anim->m_duration = duration;
     return anim;
+}
+
+engine::Joystick* MiniGameUi::FloatingJoystick(const engine::Component* parent) {
+    auto* area = ShellUi::Node("JoystickArea", parent, ShellUi::kBottom, {0, 560}, {1080, 1120});
+    area->gameObject()->AddComponent<engine::Image>()->color = engine::Color::Clear();
+    auto* base = ShellUi::Box("Background", area, ShellUi::kBottom, {0, 230}, {300, 300},
+                              ShellUi::kInk.WithAlpha(0.22f), "Circle");
+    base->raycastTarget = false;
+    ShellUi::Box("Rim", base, ShellUi::kCenter, {0, 0}, {300, 300}, engine::Color::White().WithAlpha(0.7f),
+                 "Ring")
+        ->raycastTarget = false;
+    auto* handle = ShellUi::Box("Handle", base, ShellUi::kCenter, {0, 0}, {130, 130},
+                                engine::Color::White().WithAlpha(0.92f), "Circle");
+    handle->raycastTarget = false;
+    auto* stick = area->gameObject()->AddComponent<engine::Joystick>();
+    stick->background = base->rectTransform();
+    stick->handle = handle->rectTransform();
+    stick->handleRange = 1.f;
+    stick->deadZone = 0.1f;
+    stick->floating = true;
+    return stick;
 }

@@ -8,6 +8,10 @@
 
 class UIMove;
 
+namespace engine {
+class Joystick;
+}
+
 // Pieces that the mini-games' panels share, in the shell's look (canvas units of the 1080 x 1920
 // reference, positions relative to an anchor point of the parent).
 class MiniGameUi {
@@ -28,6 +32,9 @@ public:
                                engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                                float dialDiameter, const ClockLook& look, const std::string& labelName,
                                const std::string& text, float fontSize);
+
+    // A floating stick: a finger anywhere on the lower part of the screen takes it.
+    static engine::Joystick* FloatingJoystick(const engine::Component* parent);
 
     // Slides the element in from `from` (an offset) when its panel shows, and back out when it hides.
     static UIMove* Slide(engine::RectTransform* element, engine::Vector2 from, float duration);
