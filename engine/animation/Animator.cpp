@@ -44,6 +44,7 @@ Animator::Animator(const Animator& other)
       boundGeneration_(other.boundGeneration_),
       parameters_(other.parameters_),
       bones_(other.bones_),
+      writeOrder_(other.writeOrder_),
       rest_(other.rest_),
       shown_(other.shown_),
       frozen_(other.frozen_),
@@ -139,6 +140,15 @@ void Animator::Bind(bool keepRest) {
     shown_ = rest_;
     frozen_.clear();
     scratch_.resize(rest_.size());
+    auto depth = [](const Ref<Transform>& r) {
+        int d = 0;
+        for (const Transform* t = r.get(); t; t = t->parent()) ++d;
+        return d;
+    };
+    writeOrder_.resize(bones_.size());
+    for (std::size_t i = 0; i < writeOrder_.size(); ++i) writeOrder_[i] = i;
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [&](std::size_t a, std::size_t b) { return depth(bones_[a]) < depth(bones_[b]); });
 }
 
 void Animator::Ready() {
@@ -558,12 +568,19 @@ void Animator::WritePose() {
             shown_[i].rotation = BlendRotation(shown_[i].rotation, scratch_[i].rotation, w);
         }
     }
+    // Parents first, each bone marked once: a bone's mark reaches its whole subtree, so its children's
+    // marks that follow stop at once.
     const auto& bindings = controller_->bindings();
-    for (std::size_t i = 0; i < bones_.size() && i < bindings.size(); ++i) {
+    for (const std::size_t i : writeOrder_) {
+        if (i >= bindings.size()) continue;
         Transform* t = bones_[i].get();
         if (!t) continue;
-        if (bindings[i].position) t->SetLocalPosition(shown_[i].position);
-        if (bindings[i].rotation) t->SetLocalRotation(shown_[i].rotation);
+        if (bindings[i].position && bindings[i].rotation)
+            t->SetLocalPositionAndRotation(shown_[i].position, shown_[i].rotation);
+        else if (bindings[i].position)
+            t->SetLocalPosition(shown_[i].position);
+        else if (bindings[i].rotation)
+            t->SetLocalRotation(shown_[i].rotation);
     }
 }
 

@@ -167,6 +167,7 @@ private:
     std::vector<ParameterValue> parameters_;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
     std::vector<Ref<Transform>> bones_;
+    std::vector<std::size_t> writeOrder_;  // indices of bones_, parents before children
     std::vector<Pose> rest_;
     std::vector<Pose> shown_;     // the pose written last
     std::vector<Pose> frozen_;    // the pose an interrupted fade started from

@@ -21,6 +21,8 @@ public:
     void SetLocalPosition(const Vector3& p);
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
+    // Both at once, marked once: the animator's write of a bone.
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const;

@@ -46,6 +46,8 @@ void ContactTracker::RebuildIndex() {
 
 void ContactTracker::Touch(Collider* c0, Collider* c1, bool trigger, const btPersistentManifold* manifold) {
     if (!c0 || !c1 || c0 == c1) return;
+    // A pair that no behaviour on either side hears is not tracked: nobody could tell its messages.
+    if (!HasListeners(*c0) && !HasListeners(*c1)) return;
     if (PhysicsAccess::Serial(*c0) > PhysicsAccess::Serial(*c1)) std::swap(c0, c1);
     const std::uint64_t key = Key(PhysicsAccess::Serial(*c0), PhysicsAccess::Serial(*c1));
     auto [it, inserted] = index_.try_emplace(key, static_cast<std::uint32_t>(pairs_.size()));

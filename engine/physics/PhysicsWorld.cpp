@@ -334,6 +334,12 @@ void PhysicsWorld::WriteBack() {
             const btTransform& pose = rb.body_->getWorldTransform();
             const Quaternion q = ToQuat(pose.getRotation());
             const Vector3 p = ToVec(pose.getOrigin()) - q * rb.centerOfMass_;
+            if (!rb.writeBack_ && rb.interpolation_ != RigidbodyInterpolation::Interpolate && rb.wroteWorld_ &&
+                p == rb.wroteWorldPosition_ && q == rb.wroteWorldRotation_ && t.version() == rb.syncedVersion_)
+                continue;  // still where it was written last, and nobody moved it since
+            rb.wroteWorld_ = true;
+            rb.wroteWorldPosition_ = p;
+            rb.wroteWorldRotation_ = q;
             if (rb.interpolation_ == RigidbodyInterpolation::Interpolate) {
                 if (!rb.hasPrevious_) {
                     rb.previousPosition_ = p;

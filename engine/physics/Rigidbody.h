@@ -127,6 +127,10 @@ private:
     Vector3 movePosition_{0.f};
     Quaternion moveRotation_{1, 0, 0, 0};
     std::uint64_t syncedVersion_ = 0;
+    // The world pose last written to the transform, so that a body that did not move is not written again.
+    bool wroteWorld_ = false;
+    Vector3 wroteWorldPosition_{0.f};
+    Quaternion wroteWorldRotation_{1, 0, 0, 0};
     int layer_ = 0;  // as last seen by the world
     bool registered_ = false;
     bool queued_ = false;
