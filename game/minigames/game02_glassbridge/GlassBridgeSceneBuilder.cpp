@@ -24,16 +24,8 @@
 #include "game/minigames/game02_glassbridge/GlassBridgeTuning.h"
 #include "game/minigames/game02_glassbridge/PanelInGameBuilder.h"
 #include "game/minigames/game02_glassbridge/PlayerControl.h"
-#include "game/shell/boosters/BoosterButtonBuilder.h"
-#include "game/shell/boosters/UIButtonBooster.h"
 #include "game/shell/characters/CharacterBuilder.h"
-#include "game/shell/panels/PanelSettingBuilder.h"
-#include "game/shell/panels/PanelStart.h"
-#include "game/shell/panels/PanelStartBuilder.h"
-#include "game/shell/revive/ReviveOfferBuilder.h"
-#include "game/shell/shop/PanelShop.h"
-#include "game/shell/shop/PanelShopBuilder.h"
-#include "game/shell/sound/SoundManagerByString.h"
+#include "game/shell/panels/LevelPanelsBuilder.h"
 #include "game/shell/ui/MiniGameUi.h"
 #include "game/shell/ui/ShellUi.h"
 
@@ -205,21 +197,16 @@ engine::MaterialPtr GlassMaterial(const char* name, Color color, bool unlit) {
     return material;
 }
 
-void BuildPanels(Game2Control* control) {
+void BuildPanels(engine::Scene& scene, Game2Control* control) {
     auto* canvas = engine::Canvas::Create("Canvas");
     const PanelInGameParts hud = BuildPanelInGame(canvas);
-    const PanelSettingParts setting = BuildPanelSetting();
-    const PanelShopParts shop = BuildPanelShop();
-    const PanelStartParts start = BuildPanelStart(canvas, "GLASS BRIDGE", "REMEMBER THE GLASS THAT LIGHTS UP",
-                                                  shop.panel, setting.panel);
+    const PanelStartParts start =
+        BuildLevelPanels(scene, canvas, "GLASS BRIDGE", "REMEMBER THE GLASS THAT LIGHTS UP");
     MiniGameUi::RoundLevel("RoundLevel", start.panel, ShellUi::kTop, {0, -585}, {500, 84},
                            ShellUi::kInk.WithAlpha(0.72f), 48);
-    UIButtonBooster* offer =
-        AddBoosterOffer(BuildBoosterHolder(start.boosterSlot), nullptr, "MAGIC STEP", kMagicSprite);
-    offer->booster = offer->gameObject()->AddComponent<BoosterMagicStep>();
+    AddPreGameBooster<BoosterMagicStep>(start, "MAGIC STEP", kMagicSprite);
     control->PanelStart = start.panel;
     control->PanelInGame = hud.panel;
-    BuildReviveOffer();
 }
 
 }  // namespace
@@ -265,8 +252,7 @@ void BuildGlassBridgeScene(engine::Scene& scene) {
     control->_playerControl = player;
     BuildBots(scene);
     BuildCamera(scene, player->transform());
-    BuildPanels(control);
-    SoundManagerByString::Create(scene);
+    BuildPanels(scene, control);
 }
 
 void RegisterScenes() {
