@@ -14,6 +14,8 @@ public:
     // A pinned time, or nullopt for the system clock.
     static void Set(std::optional<TimePoint> now);
     static void Advance(std::chrono::system_clock::duration by);
+    // Moves the clock on by `by`, pinned or not (time spent away that the process did not live through).
+    static void Skip(std::chrono::system_clock::duration by);
 };
 
 }  // namespace platform

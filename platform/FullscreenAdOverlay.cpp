@@ -2,7 +2,10 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/AdmobSdk.h"
+#include "platform/AndroidBridge.h"
 #include "platform/MaxSdk.h"
+#include "platform/Ump.h"
 
 namespace platform {
 namespace {
@@ -42,7 +45,11 @@ void FullscreenAdOverlay::LateUpdate() { Refresh(); }
 void FullscreenAdOverlay::Refresh() {
     engine::Image* screen = _screen.get();
     if (!screen) return;
-    const auto& placeholder = MaxSdk::Get().placeholder();
+    // One full-screen ad at a time, whichever SDK shows it.
+    std::optional<FullscreenPlaceholder> placeholder = MaxSdk::Get().placeholder();
+    if (!placeholder) placeholder = admob::AdmobSdk::Get().placeholder();
+    if (!placeholder) placeholder = AndroidBridge::Get().placeholder;
+    if (!placeholder) placeholder = Ump::Get().form();
     if (screen->gameObject()->activeSelf() != placeholder.has_value()) screen->gameObject()->SetActive(placeholder.has_value());
     if (engine::Text* caption = _caption.get(); caption && placeholder)
         caption->text = placeholder->Caption(engine::Time::realtimeSinceStartup());

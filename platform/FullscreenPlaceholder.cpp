@@ -12,8 +12,14 @@ int FullscreenPlaceholder::Countdown(double now) const {
 }
 
 std::string FullscreenPlaceholder::Caption(double now) const {
-    return (format == "REWARDED" ? std::string("Rewarded ad") : std::string("Interstitial ad")) + " - " +
-           std::to_string(Countdown(now));
+    if (format == "CONSENT")
+        return "We value your privacy\n\nThis app and its partners use data to show you ads.\nConsent  |  Manage options";
+    if (format == "PRIVACY") return "Privacy options\n\nChange how your data is used for ads.\nSave and close";
+    const char* name = format == "REWARDED" ? "Rewarded ad"
+                       : format == "APP_OPEN" ? "App open ad"
+                       : format == "NATIVE"   ? "Native ad"
+                                              : "Interstitial ad";
+    return std::string(name) + " - " + std::to_string(Countdown(now));
 }
 
 }  // namespace platform

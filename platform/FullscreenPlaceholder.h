@@ -6,7 +6,7 @@ namespace platform {
 
 // What the desktop shows in place of a full-screen ad: its format and a countdown to its end.
 struct FullscreenPlaceholder {
-    std::string format;  // "INTER" or "REWARDED"
+    std::string format;  // "INTER", "REWARDED", "APP_OPEN", "NATIVE", or a form: "CONSENT", "PRIVACY"
     double startedAt = 0;  // device seconds
     double seconds = 0;    // until it closes
 

@@ -11,6 +11,7 @@
 #include "platform/Dispatcher.h"
 #include "platform/FullscreenAdOverlay.h"
 #include "platform/Journal.h"
+#include "platform/Lifecycle.h"
 
 namespace platform {
 namespace {
@@ -199,12 +200,10 @@ void MaxSdk::Show(Kind kind, const std::string& unit, const std::string& placeme
     }
 
     std::function<void()> pauseApp = [] {
-        Journal::Record("app", "Pause");
-        engine::Engine::Get().SetPaused(true);
+        Lifecycle::Pause("max");
     };
     std::function<void()> resumeApp = [] {
-        Journal::Record("app", "Resume");
-        engine::Engine::Get().SetPaused(false);
+        Lifecycle::Resume("max");
     };
     std::function<void()> displayed = [&callbacks, unit, info, kind] {
         Journal::Record("max", "OnAdDisplayed", UnitDetail(unit, FormatName(kind)));

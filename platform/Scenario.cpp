@@ -124,6 +124,10 @@ void Scenario::Apply(const nlohmann::json& root) {
     section("app_events", appEvents);
     section("max", max);
     section("device", device);
+    section("admob", admob);
+    section("ump", ump);
+    section("android", android);
+    section("lifecycle", lifecycle);
     top.Run();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -131,6 +132,88 @@ struct DeviceScript {
     bool networkReachable = true;
 };
 
+// --- AdMob, UMP, the Android bridge and the app's lifecycle (readers in ScenarioAds.cpp) ---
+
+enum class AdmobLoad { Ad, Error, Neither };
+enum class AdmobShow { Complete, ClosedEarly, FailedToOpen };
+
+struct AdmobFormatScript {
+    // One entry per load, in order; when they run out, `load` decides.
+    std::vector<AdmobLoad> loads;
+    AdmobLoad load = AdmobLoad::Ad;
+    double loadLatency = 0.5;
+    std::vector<AdmobShow> shows;
+    AdmobShow show = AdmobShow::Complete;
+    double adSeconds = 5;
+    double closeAfter = 2;
+    int rewards = 1;  // reward callbacks of a rewarded ad that runs to its end: 0, 1 or (faulty) 2
+    std::int64_t valueMicros = 10000;
+    std::string currency = "USD";
+    int precision = 3;  // 0 unknown, 1 estimated, 2 publisher provided, 3 precise
+    bool responseInfo = true;
+    double staleSeconds = 3600;  // can-show turns false this long after the load (wall clock)
+    bool collapsible = true;     // banner views: the loaded ad reports itself collapsible
+};
+
+struct AdmobNativeScript {
+    std::string headline = "Fresh Fruit Stand";
+    std::string callToAction = "INSTALL";
+    std::string advertiser = "Orchard Games";
+    int images = 1;  // main images of the ad; 0 for none
+};
+
+struct AdmobScript {
+    bool initStatus = true;  // false: initialisation completes with no status
+    double initLatency = 0.3;
+    std::vector<std::string> adapters = {"GADMobileAds", "GADMediationAdapterAppLovin"};
+    bool pauseApp = true;
+    ResumeOrder resumeOrder = ResumeOrder::HiddenThenResume;
+    AdmobFormatScript interstitial;
+    AdmobFormatScript rewarded;
+    AdmobFormatScript appOpen;
+    AdmobFormatScript banner;
+    AdmobFormatScript native;
+    AdmobNativeScript nativeAd;
+    bool inspectorOpens = true;
+};
+
+enum class UmpUpdate { Success, Error };
+
+struct UmpScript {
+    UmpUpdate update = UmpUpdate::Success;
+    double updateLatency = 0.3;
+    // Whether the user's region needs a consent form and a privacy-options entry.
+    bool formRequired = false;
+    bool privacyRequired = false;
+    // The form's end: answered (ads allowed or not) or an error, after this many real seconds.
+    bool formError = false;
+    bool answerAllowsAds = true;
+    double formSeconds = 2;
+};
+
+enum class PluginInstance { Fake, Null, Throw };
+
+struct AndroidScript {
+    bool android = false;  // desktop unless set
+    PluginInstance bannerPlugin = PluginInstance::Fake;
+    PluginInstance fullscreenPlugin = PluginInstance::Fake;
+    // Each loadNativeAd answers with the next list of JSON messages; when they run out, `bannerEvents`.
+    std::vector<std::vector<std::string>> bannerLoads;
+    std::vector<std::string> bannerEvents = {R"({"eventName":"AdLoaded"})", R"({"eventName":"AdImpression"})"};
+    double bannerLatency = 0.5;
+    bool fullscreenReady = true;  // whether a preload brings an ad
+    double fullscreenLatency = 0.5;
+    double fullscreenSeconds = 5;  // "showAd", then the screen is covered this long, then "hideAd"
+};
+
+struct LifecycleScript {
+    struct Trip {
+        double at = 0;  // device seconds from start
+        double seconds = 10;
+    };
+    std::vector<Trip> background;
+};
+
 class Scenario {
 public:
     FirebaseScript firebase;
@@ -140,6 +223,10 @@ public:
     AppEventsScript appEvents;
     MaxScript max;
     DeviceScript device;
+    AdmobScript admob;
+    UmpScript ump;
+    AndroidScript android;
+    LifecycleScript lifecycle;
 
     // The running engine's scenario.
     static Scenario& Current();

@@ -15,5 +15,10 @@ void ReadScenario(ScenarioSection& s, AttributionScript& script);
 void ReadScenario(ScenarioSection& s, AppEventsScript& script);
 void ReadScenario(ScenarioSection& s, MaxScript& script);  // ScenarioMax.cpp
 void ReadScenario(ScenarioSection& s, DeviceScript& script);
+// ScenarioAds.cpp
+void ReadScenario(ScenarioSection& s, AdmobScript& script);
+void ReadScenario(ScenarioSection& s, UmpScript& script);
+void ReadScenario(ScenarioSection& s, AndroidScript& script);
+void ReadScenario(ScenarioSection& s, LifecycleScript& script);
 
 }  // namespace platform

@@ -8,9 +8,13 @@
 #include "engine/math/Saturating.h"
 #include "engine/core/Screen.h"
 #include "engine/data/SaveStore.h"
+#include "game/core/Static.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AppsFlyerManager.h"
 #include "game/services/AttributionManager.h"
+#include "game/services/ads/AdmobAOAManager.h"
+#include "game/services/ads/AdmobManager.h"
+#include "game/services/ads/NativeInterController.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
@@ -76,8 +80,46 @@ void AdsManager::OnDestroy() {
     if (instance_ == this) instance_.Reset();
 }
 
+bool AdsManager::IsShowingFullscreenAd() const {
+    const AdmobManager* admob = AdmobManager::Instance();
+    return _isShowingInters || _isShowingRewarded || (admob && admob->IsShowingFullscreenAd());
+}
+
+void AdsManager::FullscreenAdBegins(const std::string& who) { _fullscreenAds.insert(who); }
+void AdsManager::FullscreenAdEnds(const std::string& who) { _fullscreenAds.erase(who); }
+
 void AdsManager::OnApplicationPause(bool paused) {
-    if (paused) _timeStartPause = platform::Clock::Now();
+    if (paused) {
+        _timeStartPause = platform::Clock::Now();
+        _pausedByOwnAd = !_fullscreenAds.empty() || _isShowingInters || _isShowingRewarded;
+        return;
+    }
+    // No app-open ad straight after one of our own, whichever comes first, its close or the resume.
+    if (std::exchange(_pausedByOwnAd, false)) return;
+    if (_isShowLoadingBackToGame || !Static::IsInGame || !IsCanShowAOAInGame() || !IsEnoughCappingAOA()) return;
+    const double away = std::chrono::duration<double>(platform::Clock::Now() - _timeStartPause).count();
+    if (away < static_cast<double>(RemoteLong(EnumRemoteVariable::time_pause_to_show_AOA, 0))) return;
+    StartCoroutine(ShowLoadingBackToGame());
+}
+
+engine::Routine AdsManager::ShowLoadingBackToGame() {
+    _isShowLoadingBackToGame = true;
+    if (LoadingAOA* loading = _loadingAOA.get()) loading->ShowLoading(6);
+    co_await engine::Wait::RealSeconds(0.5);
+    bool shown = false;
+    for (int check = 0; check < 5 && !shown; ++check) {
+        AdmobAOAManager* aoa = AdmobAOAManager::I();
+        if (aoa && aoa->IsReadyToShow()) {
+            ShowAOA(false);
+            shown = true;
+        } else {
+            co_await engine::Wait::RealSeconds(1);
+        }
+    }
+    if (LoadingAOA* loading = _loadingAOA.get()) loading->ForceLoadingDone(0.5f);
+    co_await engine::Wait::RealSeconds(0.5);
+    if (LoadingAOA* loading = _loadingAOA.get()) loading->HideLoading();
+    _isShowLoadingBackToGame = false;
 }
 
 bool AdsManager::IsUserOrganic() const { return AttributionManager::IsUserOrganic(); }
@@ -192,7 +234,7 @@ void AdsManager::ShowInterstitial(std::function<void()> actionDone, const std::s
         if (auto done = std::exchange(actionDone, nullptr)) done();
     };
     // One completion is held at a time: a request while a full-screen ad is up completes at once.
-    if (_isShowingInters || _isShowingRewarded) {
+    if (IsShowingFullscreenAd()) {
         engine::Log::Info("Interstitial asked while a full-screen ad is showing; done at once");
         return finish();
     }
@@ -219,12 +261,12 @@ void AdsManager::ShowInterstitial(std::function<void()> actionDone, const std::s
     Funnel("inters_passed_capping_time", _intersPlacement);
 
     if (IsNativeTurn()) {
-        if (_nativeInter->IsAdReady()) {
+        if (IsNativeReady()) {
             _callBackInters = std::move(actionDone);
             ShowNativeInter();
             return;
         }
-        _nativeInter->PreloadAd();
+        if (NativeInterController* native = NativeInterController::Instance()) native->PreloadAd();
     }
 
     auto& max = platform::MaxSdk::Get();
@@ -233,6 +275,7 @@ void AdsManager::ShowInterstitial(std::function<void()> actionDone, const std::s
         engine::Log::Info("ad ready, show ad");
         _callBackInters = std::move(actionDone);
         _isShowingInters = true;
+        FullscreenAdBegins("max");
         max.ShowInterstitial(_maxInterstitialAdUnitId, _intersPlacement);
         return;
     }
@@ -240,15 +283,15 @@ void AdsManager::ShowInterstitial(std::function<void()> actionDone, const std::s
     LoadInterstitial();
     _isCanShowAOAWhenBackToGame = true;
     if (_isUseAdmobIntersBackFill) {
-        _admob->ShowInterstitial(
-            [this, done = std::move(actionDone)] {
-                if (done) done();
-                _timeCloseAds = RealTime();
-            },
-            placement, false);
+        auto wrapper = [this, done = std::move(actionDone)] {
+            if (done) done();
+            _timeCloseAds = RealTime();
+        };
+        if (AdmobManager* admob = AdmobManager::Instance()) admob->ShowInterstitial(std::move(wrapper), placement, false);
+        else wrapper();
         return;
     }
-    if (_nativeInter->IsAdReady()) {
+    if (IsNativeReady()) {
         _callBackInters = std::move(actionDone);
         ShowNativeInter();
         return;
@@ -256,8 +299,14 @@ void AdsManager::ShowInterstitial(std::function<void()> actionDone, const std::s
     finish();
 }
 
+bool AdsManager::IsNativeReady() const {
+    NativeInterController* native = NativeInterController::Instance();
+    return native && native->IsAdReady();
+}
+
 void AdsManager::ShowNativeInter() {
-    _nativeInter->ShowAd();
+    if (NativeInterController* native = NativeInterController::Instance(); native && native->ShowAd())
+        FullscreenAdBegins("native");
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent("ad_native_inter_displayed");
     _countInterMaxShowedForCheckNativeInter = 0;
     if (auto done = std::exchange(_callBackInters, nullptr)) done();
@@ -266,12 +315,13 @@ void AdsManager::ShowNativeInter() {
 
 void AdsManager::OnInterstitialDisplayed(const std::string&, const platform::AdInfo&) {
     // A native turn that found the plugin without an ad keeps its place for the next slot.
-    if (!(IsNativeTurn() && !_nativeInter->IsAdReady())) ++_countInterMaxShowedForCheckNativeInter;
+    if (!(IsNativeTurn() && !IsNativeReady())) ++_countInterMaxShowedForCheckNativeInter;
     Funnel("inters_displayed", _intersPlacement);
 }
 
 void AdsManager::OnInterstitialHidden(const std::string&, const platform::AdInfo&) {
     _isShowingInters = false;
+    FullscreenAdEnds("max");
     if (auto done = std::exchange(_callBackInters, nullptr)) {
         done();
         _timeCloseAds = RealTime();
@@ -283,6 +333,7 @@ void AdsManager::OnInterstitialHidden(const std::string&, const platform::AdInfo
 void AdsManager::OnInterstitialDisplayFailed(const std::string&, const platform::ErrorInfo& error, const platform::AdInfo&) {
     engine::Log::Warning("Interstitial failed to display: ", error.message);
     _isShowingInters = false;
+    FullscreenAdEnds("max");
     if (auto done = std::exchange(_callBackInters, nullptr)) done();
     _isCanShowAOAWhenBackToGame = true;
     Later(kReloadDelay, [this] { LoadInterstitial(); });
@@ -291,7 +342,7 @@ void AdsManager::OnInterstitialDisplayFailed(const std::string&, const platform:
 // --- rewarded ---
 
 void AdsManager::ShowRewarded(std::function<void()> callBack, const std::string& placement) {
-    if (_isShowingInters || _isShowingRewarded) {
+    if (IsShowingFullscreenAd()) {
         // The ad on screen keeps its own reward; this request gets none.
         engine::Log::Info("Rewarded ad asked while a full-screen ad is showing; ignored");
         return;
@@ -306,17 +357,20 @@ void AdsManager::ShowRewarded(std::function<void()> callBack, const std::string&
         _callBackReward = std::move(callBack);
         _rewardPaidThisShow = false;
         _isShowingRewarded = true;
+        FullscreenAdBegins("max");
         max.ShowRewardedAd(_maxRewardedAdUnitId, _rewardPlacement);
         return;
     }
     if (_isUseAdmobRewardBackFill) {
-        _admob->ShowRewarded(
-            [this, cb = std::move(callBack)] {
-                if (cb) cb();
-                _timeCloseAds = RealTime();
-            },
-            placement);
-        return;
+        if (AdmobManager* admob = AdmobManager::Instance()) {
+            admob->ShowRewarded(
+                [this, cb = std::move(callBack)] {
+                    if (cb) cb();
+                    _timeCloseAds = RealTime();
+                },
+                placement);
+            return;
+        }
     }
     // Nothing on screen: no reward, and a return to the app may show an app-open ad again.
     _isCanShowAOAWhenBackToGame = true;
@@ -339,6 +393,7 @@ void AdsManager::OnRewardedDisplayed(const std::string&, const platform::AdInfo&
 
 void AdsManager::OnRewardedHidden(const std::string&, const platform::AdInfo&) {
     _isShowingRewarded = false;
+    FullscreenAdEnds("max");
     _timeCloseAds = RealTime();
     Later(kReloadDelay, [this] { LoadRewardedAd(); });
     _isCanShowAOAWhenBackToGame = true;
@@ -347,6 +402,7 @@ void AdsManager::OnRewardedHidden(const std::string&, const platform::AdInfo&) {
 void AdsManager::OnRewardedDisplayFailed(const std::string&, const platform::ErrorInfo& error, const platform::AdInfo&) {
     engine::Log::Warning("Rewarded ad failed to display: ", error.message);
     _isShowingRewarded = false;
+    FullscreenAdEnds("max");
     _callBackReward = nullptr;
     Later(kReloadDelay, [this] { LoadRewardedAd(); });
     _isCanShowAOAWhenBackToGame = true;
@@ -480,8 +536,10 @@ bool AdsManager::IsCanShowAOA() const {
     return RemoteBool(EnumRemoteVariable::open_ad_on_off, true) && !IsRemoveAds() && _isCanShowAOAWhenBackToGame;
 }
 
+// The in-game switch allows the return sequence on top of the switch for app-open ads at all.
 bool AdsManager::IsCanShowAOAInGame() const {
-    return RemoteBool(EnumRemoteVariable::open_ad_ingame_on_off, true) && !IsRemoveAds() && _isCanShowAOAWhenBackToGame;
+    return RemoteBool(EnumRemoteVariable::open_ad_on_off, true) && RemoteBool(EnumRemoteVariable::open_ad_ingame_on_off, true) &&
+           !IsRemoveAds() && _isCanShowAOAWhenBackToGame;
 }
 
 bool AdsManager::IsEnoughCappingAOA() const {
@@ -490,15 +548,7 @@ bool AdsManager::IsEnoughCappingAOA() const {
 }
 
 void AdsManager::ShowAOA(bool isFirstTime) {
-    if (IsCanShowAOA() && (!isFirstTime || CountOpenGame() > 1)) _appOpen->ShowAd();
-}
-
-void AdsManager::SetAdmobBackend(std::shared_ptr<AdmobBackend> backend) {
-    _admob = backend ? std::move(backend) : std::make_shared<AdmobBackend>();
-}
-void AdsManager::SetAppOpenBackend(std::shared_ptr<AppOpenBackend> backend) {
-    _appOpen = backend ? std::move(backend) : std::make_shared<AppOpenBackend>();
-}
-void AdsManager::SetNativeInterBackend(std::shared_ptr<NativeInterBackend> backend) {
-    _nativeInter = backend ? std::move(backend) : std::make_shared<NativeInterBackend>();
+    if (!IsCanShowAOA() || (isFirstTime && CountOpenGame() <= 1)) return;
+    if (AdmobAOAManager* aoa = AdmobAOAManager::I()) aoa->ShowAd();
+    else engine::Log::Error("App open ad is not ready yet.");
 }

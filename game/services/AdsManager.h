@@ -3,13 +3,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Core.h"
 #include "engine/math/MathTypes.h"
-#include "game/services/AdmobBackend.h"
-#include "game/services/AppOpenBackend.h"
-#include "game/services/NativeInterBackend.h"
+#include "game/services/ads/LoadingAOA.h"
 #include "platform/MaxSdk.h"
 
 // The one place through which the game asks for ads. An interstitial's completion runs exactly once,
@@ -30,6 +29,7 @@ public:
     platform::AdPosition _defaultMRECPosition = platform::AdPosition::Centered;
     bool _isUseAdmobIntersBackFill = false;
     bool _isUseAdmobRewardBackFill = false;
+    engine::Ref<LoadingAOA> _loadingAOA;
     // Ad units of the build (from the settings file); an empty one turns its format off.
     std::string _maxInterstitialAdUnitId;
     std::string _maxRewardedAdUnitId;
@@ -78,16 +78,16 @@ public:
 
     bool IsMrecShow() const { return _isMrecShow; }
     bool IsMrecLoaded() const { return _isMrecLoaded; }
-    // An interstitial or a rewarded ad of the mediation is on screen now.
-    bool IsShowingFullscreenAd() const { return _isShowingInters || _isShowingRewarded; }
+    // An interstitial or a rewarded ad of the mediation or of AdMob is on screen now.
+    bool IsShowingFullscreenAd() const;
+    // From a request to show a full-screen ad (MAX, AdMob, app-open, native) to the handling of its
+    // close or failure; a pause that begins meanwhile is the ad's own and brings no app-open ad.
+    void FullscreenAdBegins(const std::string& who);
+    void FullscreenAdEnds(const std::string& who);
+    bool IsShowLoadingBackToGame() const { return _isShowLoadingBackToGame; }
     std::string MrecAdUnitId() const;
     float TimeCloseAds() const { return _timeCloseAds; }
     bool IsUserOrganic() const;
-
-    // Back-ends of formats built elsewhere; null puts the "nothing available" one back.
-    void SetAdmobBackend(std::shared_ptr<AdmobBackend> backend);
-    void SetAppOpenBackend(std::shared_ptr<AppOpenBackend> backend);
-    void SetNativeInterBackend(std::shared_ptr<NativeInterBackend> backend);
 
 private:
     static float RealTime();
@@ -97,6 +97,8 @@ private:
     void LoadBanner();
     void Later(double seconds, std::function<void()> fn);
     bool IsNativeTurn() const;
+    bool IsNativeReady() const;
+    engine::Routine ShowLoadingBackToGame();
     void ShowNativeInter();
     void OnAdRevenuePaid(const std::string& unit, const platform::AdInfo& info);
 
@@ -133,9 +135,9 @@ private:
     bool _isShowingRewarded = false;
     bool _rewardPaidThisShow = false;
 
-    std::shared_ptr<AdmobBackend> _admob = std::make_shared<AdmobBackend>();
-    std::shared_ptr<AppOpenBackend> _appOpen = std::make_shared<AppOpenBackend>();
-    std::shared_ptr<NativeInterBackend> _nativeInter = std::make_shared<NativeInterBackend>();
+    bool _isShowLoadingBackToGame = false;
+    std::set<std::string> _fullscreenAds;
+    bool _pausedByOwnAd = false;
 
     static inline engine::Ref<AdsManager> instance_;
 };

@@ -8,6 +8,8 @@
 #include "platform/Analytics.h"
 #include "platform/Dispatcher.h"
 #include "platform/Journal.h"
+#include "platform/Lifecycle.h"
+#include "platform/Ump.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Scenario.h"
 
@@ -39,12 +41,14 @@ engine::GameObject* Bootstrap(const BootstrapOptions& options) {
     if (!options.scenarioFile.empty()) platform::Scenario::Current().LoadFile(options.scenarioFile);
     if (!options.remoteConfigFile.empty()) platform::RemoteConfig::Get().LoadServerFile(options.remoteConfigFile);
     platform::Analytics::Get().SetOutputFile(dataDir / platform::Analytics::kFileName);
+    platform::Ump::Get().SetStoreFile(dataDir / "consent.json");
 
     const ServiceSettings settings = LoadSettings(options.settingsFile);
     settings.Check();
     engine::GameObject* services = Bootstrapper3rd::Execute(settings);
     made = services;
     ServiceHooksInstaller::Install();
+    platform::Lifecycle::Start();
     return services;
 }
 

@@ -21,6 +21,7 @@ ServiceSettings ServiceSettings::FromJson(const nlohmann::json& root) {
     s.admobInterstitialUnit = admob.String("interstitial", "");
     s.admobInterstitialNormalUnit = admob.String("interstitial_normal", "");
     s.admobRewardedUnit = admob.String("rewarded", "");
+    s.admobBannerUnit = admob.String("banner", "");
     auto attribution = r.Object("attribution");
     s.attributionDevKey = attribution.String("dev_key", "");
     s.attributionAppId = attribution.String("app_id", "");
@@ -85,7 +86,7 @@ std::optional<std::filesystem::path> ServiceSettings::FindDefaultFile() {
 
 void ServiceSettings::RegisterSecrets() const {
     for (const auto* v : {&maxInterstitialUnit, &maxRewardedUnit, &maxBannerUnit, &admobInterstitialUnit,
-                          &admobInterstitialNormalUnit, &admobRewardedUnit, &attributionDevKey})
+                          &admobInterstitialNormalUnit, &admobRewardedUnit, &admobBannerUnit, &attributionDevKey})
         platform::Secrets::Register(*v);
     for (const auto& id : testDeviceIds) platform::Secrets::Register(id);
     for (const auto& [key, value] : remoteUnitDefaults) platform::Secrets::Register(value);

@@ -17,6 +17,7 @@ struct ServiceSettings {
     std::string admobInterstitialUnit;
     std::string admobInterstitialNormalUnit;
     std::string admobRewardedUnit;
+    std::string admobBannerUnit;
     std::string attributionDevKey;
     std::string attributionAppId;
     std::vector<std::string> testDeviceIds;

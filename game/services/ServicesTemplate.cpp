@@ -2,7 +2,14 @@
 
 #include "engine/core/Core.h"
 #include "game/services/AdsManager.h"
-#include "game/services/AdsStartup.h"
+#include "game/services/ads/AdmobAOAManager.h"
+#include "game/services/ads/AdmobBannerLoader.h"
+#include "game/services/ads/AdmobManager.h"
+#include "game/services/ads/AdsCanvasBuilder.h"
+#include "game/services/ads/NativeBannerController.h"
+#include "game/services/ads/NativeInterController.h"
+#include "game/services/consent/GoogleMobileAdsConsentController.h"
+#include "game/services/consent/GoogleMobileAdsController.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AppsFlyerManager.h"
 #include "game/services/AttributionManager.h"
@@ -33,6 +40,30 @@ engine::Prefab ServicesTemplate::Services(const ServiceSettings& settings) {
                 ads->_maxBannerAdUnitId = settings.maxBannerUnit;
                 ads->_isUseAdmobIntersBackFill = true;
                 ads->_isUseAdmobRewardBackFill = true;
-                root.AddComponent<AdsStartup>();
+
+                auto* admob = root.AddComponent<AdmobManager>();
+                admob->InterstitialAdUnitId = settings.admobInterstitialUnit;
+                admob->_interstitialNormalAdUnitId = settings.admobInterstitialNormalUnit;
+                admob->_rewardedAdUnitId = settings.admobRewardedUnit;
+                for (auto [name, loader] : {std::pair{"CollapsibleBanner", &admob->_collapsibleLoader},
+                                            std::pair{"AdmobMrec", &admob->_mrecLoader}}) {
+                    auto* view = engine::GameObject::Create(name, root.transform())->AddComponent<AdmobBannerLoader>();
+                    view->SetID(settings.admobBannerUnit);
+                    *loader = view;
+                }
+                root.AddComponent<AdmobAOAManager>();
+
+                const AdsCanvasParts canvas = BuildAdsCanvas(root.transform());
+                ads->_loadingAOA = canvas.loadingAOA;
+
+                // The plugins send their messages to objects of these names.
+                engine::GameObject::Create("NativeBannerController", root.transform())->AddComponent<NativeBannerController>();
+                engine::GameObject::Create("NativeInterController", root.transform())->AddComponent<NativeInterController>();
+
+                // Consent last: it starts the ad SDKs once everything above is awake.
+                using namespace Mirq::GoogleMobileAds;
+                GoogleMobileAdsController::TestDeviceIds = settings.testDeviceIds;
+                auto* consent = root.AddComponent<GoogleMobileAdsConsentController>();
+                root.AddComponent<GoogleMobileAdsController>()->_consentController = consent;
             }};
 }

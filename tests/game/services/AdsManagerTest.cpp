@@ -23,6 +23,9 @@ protected:
     }
 
     static int Shows() { return platform::Journal::Count("max", "ShowInterstitial"); }
+    static int NativeShows() {
+        return platform::Journal::Count("android", "com.example.nativefullscreen.NativeAdFullScreen.showAd");
+    }
     static int Funnel(const std::string& name) {
         int n = 0;
         for (const auto* e : platform::Journal::Find("analytics", "LogEvent"))
@@ -182,7 +185,8 @@ TEST_F(AdsManagerTest, TryToReInitDoesNothingBeforeInit) {
     StartServices();
     AdsManager::Instance()->TryToReInit();
     EXPECT_EQ(platform::Journal::Count("max", "InitializeSdk"), 0);
-    Step();
+    // The consent update answers, then the ads start.
+    Run(1);
     EXPECT_EQ(platform::Journal::Count("max", "InitializeSdk"), 1);
 }
 
@@ -262,28 +266,25 @@ TEST_F(AdsManagerTest, APaidImpressionGoesToAnalyticsAndAttribution) {
     EXPECT_EQ(revenue[0]->detail["additional"]["value"], "0.025");
 }
 
-class ReadyNative : public NativeInterBackend {
-public:
-    bool IsAdReady() override { return true; }
-    void ShowAd() override { ++shown; }
-    int shown = 0;
-};
-
-TEST_F(AdsManagerTest, TheNativeAdTakesEveryNthInterstitialSlot) {
+TEST_F(AdsManagerTest, TheNativeAdTakesEveryNthInterstitialSlotWhenThePluginIsReady) {
+    scenario().android.android = true;
     platform::RemoteConfig::Get().SetServerValues({{"native_inter_frequency_capping", 2}, {"inter_ad_capping_time_user_organic", 0}});
     AdsManager& ads = Ready();
-    auto native = std::make_shared<ReadyNative>();
-    ads.SetNativeInterBackend(native);
     std::vector<int> nativeAfterEach;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
+        const int before = NativeShows();
         int done = 0;
         ads.ShowInterstitial(Counter(done), "PanelWin_ClaimDefault");
+        // The native ad's completion runs at its show request.
+        if (NativeShows() > before) {
+            EXPECT_EQ(done, 1);
+        }
         Run(7);
         EXPECT_EQ(done, 1);
-        nativeAfterEach.push_back(native->shown);
+        nativeAfterEach.push_back(NativeShows());
     }
-    // MAX, MAX, native, MAX, MAX, native.
-    EXPECT_EQ(nativeAfterEach, (std::vector<int>{0, 0, 1, 1, 1, 2}));
+    // MAX, MAX, native, MAX, MAX, then MAX again while the plugin is still loading, then native.
+    EXPECT_EQ(nativeAfterEach, (std::vector<int>{0, 0, 1, 1, 1, 1, 2}));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
     static nlohmann::json SettingsJson() {
         return {{"app_identifier", "com.example.fifteen"},
                 {"max", {{"interstitial", kSecrets[0]}, {"rewarded", kSecrets[1]}, {"banner", kSecrets[2]}}},
-                {"remote_defaults", {{"MAX_MREC_AD_UNIT_ID", kSecrets[3]}}},
+                {"remote_defaults", {{"MAX_MREC_AD_UNIT_ID", kSecrets[3]}, {"OPEN_AD_UNIT_ID", "secret-open-unit-5d21"}}},
                 {"attribution", {{"dev_key", kSecrets[4]}, {"app_id", ""}}},
                 {"test_devices", {"SIMULATOR", kSecrets[5]}}};
     }
@@ -108,7 +108,7 @@ TEST_F(BootstrapTest, TheCoreFlowReachesTheServicesThroughItsHooks) {
     ServiceHooks::Banner().ShowBanner();
     EXPECT_EQ(platform::Journal::Count("pending", "MrecBannerController.ShowBanner"), 1);
     ServiceHooks::Ads().ShowAOA(false);
-    EXPECT_EQ(platform::Journal::Count("pending", "AdmobAOAManager.ShowAd"), 1);
+    EXPECT_EQ(platform::Journal::Count("admob", "Show APP_OPEN"), 1);
 }
 
 TEST_F(BootstrapTest, IdentifiersAndKeysNeverReachTheLogTheJournalOrTheAnalyticsFile) {

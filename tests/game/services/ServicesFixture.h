@@ -64,7 +64,15 @@ protected:
         s.maxBannerUnit = "secret-max-banner-22de";
         s.attributionDevKey = "secret-dev-key-55aa";
         s.testDeviceIds = {"SIMULATOR", "secret-test-device-0042"};
+        s.admobInterstitialUnit = "secret-admob-inter-image-11aa";
+        s.admobInterstitialNormalUnit = "secret-admob-inter-12bb";
+        s.admobRewardedUnit = "secret-admob-reward-13cc";
+        s.admobBannerUnit = "secret-admob-banner-14dd";
         s.remoteUnitDefaults["MAX_MREC_AD_UNIT_ID"] = "secret-max-mrec-31f0";
+        s.remoteUnitDefaults["OPEN_AD_UNIT_ID"] = "secret-admob-open-15ee";
+        s.remoteUnitDefaults["NATIVE_AD_UNIT_ID"] = "secret-admob-native-16ff";
+        s.remoteUnitDefaults["BANNER_NATIVE_AD_UNIT_ID"] = "secret-plugin-native-1700";
+        s.remoteUnitDefaults["BANNER_AD_UNIT_ID_COLLAPSIBLE"] = "secret-admob-collapsible-1811";
         s.RegisterSecrets();
         return s;
     }
