@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "platform/AdViewsOverlay.h"
 #include "platform/Clock.h"
 #include "platform/Dispatcher.h"
 #include "platform/FullscreenAdOverlay.h"
@@ -247,6 +248,7 @@ std::shared_ptr<BannerView> AdmobSdk::CreateBannerView(const std::string& unit, 
                      {"width", size.width},
                      {"height", size.height},
                      {"position", static_cast<int>(position)}});
+    AdViewsOverlay::Ensure();
     auto view = std::make_shared<BannerView>(unit, size, position);
     std::erase_if(views_, [](const auto& w) { return w.expired(); });
     views_.push_back(view);

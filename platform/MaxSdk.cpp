@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 #include "platform/Dispatcher.h"
 #include "platform/FullscreenAdOverlay.h"
+#include "platform/AdViewsOverlay.h"
 #include "platform/Journal.h"
 #include "platform/Lifecycle.h"
 
@@ -260,6 +261,9 @@ void MaxSdk::CreateView(Kind kind, const std::string& unit, AdPosition position)
     Unit& u = units_[unit];
     u.kind = kind;
     u.ready = false;
+    u.position = position;
+    u.dp.reset();
+    AdViewsOverlay::Ensure();
     Load(kind, unit);
 }
 
@@ -279,6 +283,14 @@ void MaxSdk::ShowView(Kind kind, const std::string& unit) {
 void MaxSdk::HideView(Kind kind, const std::string& unit) {
     Journal::Record("max", std::string("Hide") + KindName(kind), UnitDetail(unit, FormatName(kind)));
     if (auto it = units_.find(unit); it != units_.end()) it->second.visible = false;
+}
+
+std::vector<MaxSdk::ViewState> MaxSdk::VisibleViews() const {
+    std::vector<ViewState> out;
+    for (const auto& [unit, u] : units_)
+        if (u.visible && (u.kind == Kind::Banner || u.kind == Kind::MRec))
+            out.push_back({unit, u.kind == Kind::MRec, u.ready, u.position, u.dp});
+    return out;
 }
 
 bool MaxSdk::IsViewShowing(const std::string& unit) const {
@@ -307,10 +319,15 @@ void MaxSdk::UpdateBannerPosition(const std::string& unit, AdPosition position) 
 
 void MaxSdk::UpdateMRecPosition(const std::string& unit, AdPosition position) {
     Journal::Record("max", "UpdateMRecPosition", {{"unit", unit}, {"position", static_cast<int>(position)}});
+    if (auto it = units_.find(unit); it != units_.end()) {
+        it->second.position = position;
+        it->second.dp.reset();
+    }
 }
 
 void MaxSdk::UpdateMRecPosition(const std::string& unit, float x, float y) {
     Journal::Record("max", "UpdateMRecPosition", {{"unit", unit}, {"x", x}, {"y", y}});
+    if (auto it = units_.find(unit); it != units_.end()) it->second.dp = std::pair{x, y};
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "platform/FullscreenPlaceholder.h"
@@ -98,6 +100,15 @@ public:
     // The full-screen ad on screen, if any.
     const std::optional<FullscreenPlaceholder>& placeholder() const { return placeholder_; }
     bool IsViewShowing(const std::string& unit) const;
+    // The banner and medium rectangle on screen, for the desktop drawing.
+    struct ViewState {
+        std::string unit;
+        bool mrec = false;
+        bool ready = false;
+        AdPosition position = AdPosition::BottomCenter;
+        std::optional<std::pair<float, float>> dp;  // from the top-left corner, when placed by coordinates
+    };
+    std::vector<ViewState> VisibleViews() const;
 
 private:
     enum class Kind { Interstitial, Rewarded, Banner, MRec };
@@ -106,6 +117,8 @@ private:
         bool ready = false;
         bool loading = false;
         bool visible = false;
+        AdPosition position = AdPosition::BottomCenter;
+        std::optional<std::pair<float, float>> dp;
     };
 
     static const char* FormatName(Kind kind);

@@ -220,7 +220,9 @@ void UiRenderer::AddRawImage(const RawImage& raw, const Color& color) {
     const RectTransform* rt = raw.rectTransform();
     if (!rt) return;
     GLuint id = gpu_.textures.white();
-    if (!raw.texture.empty()) {
+    if (raw.textureObject) {
+        id = gpu_.textures.Get(raw.textureObject);
+    } else if (!raw.texture.empty()) {
         auto it = gpu_.targets.find(raw.texture);
         if (it != gpu_.targets.end())
             id = it->second.texture();

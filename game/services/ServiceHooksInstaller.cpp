@@ -6,6 +6,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/RemoteConfigControl.h"
+#include "game/services/ads/MrecBannerController.h"
 #include "platform/Journal.h"
 
 namespace {
@@ -39,12 +40,17 @@ public:
     }
 };
 
-// The bottom ad zone is not built yet: its calls are recorded.
-class PendingBottomZone : public BannerHook {
+class BottomZoneBridge : public BannerHook {
 public:
-    void ShowBanner() override { platform::Journal::Record("pending", "MrecBannerController.ShowBanner"); }
-    void ShowSmallBanner() override { platform::Journal::Record("pending", "MrecBannerController.ShowSmallBanner"); }
-    void HideBanner() override { platform::Journal::Record("pending", "MrecBannerController.HideBanner"); }
+    void ShowBanner() override {
+        if (MrecBannerController* zone = MrecBannerController::I()) zone->ShowBanner();
+    }
+    void ShowSmallBanner() override {
+        if (MrecBannerController* zone = MrecBannerController::I()) zone->ShowSmallBanner();
+    }
+    void HideBanner() override {
+        if (MrecBannerController* zone = MrecBannerController::I()) zone->HideBanner();
+    }
 };
 
 }  // namespace
@@ -53,7 +59,7 @@ void ServiceHooksInstaller::Install() {
     ServiceHooks::SetAds(std::make_shared<AdsBridge>());
     ServiceHooks::SetAnalytics(std::make_shared<AnalyticsBridge>());
     ServiceHooks::SetRemote(std::make_shared<RemoteBridge>());
-    ServiceHooks::SetBanner(std::make_shared<PendingBottomZone>());
+    ServiceHooks::SetBanner(std::make_shared<BottomZoneBridge>());
 }
 
 void ServiceHooksInstaller::Uninstall() {

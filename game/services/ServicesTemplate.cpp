@@ -55,9 +55,12 @@ engine::Prefab ServicesTemplate::Services(const ServiceSettings& settings) {
 
                 const AdsCanvasParts canvas = BuildAdsCanvas(root.transform());
                 ads->_loadingAOA = canvas.loadingAOA;
+                admob->_bannerZone = canvas.admobBannerZone;
 
                 // The plugins send their messages to objects of these names.
-                engine::GameObject::Create("NativeBannerController", root.transform())->AddComponent<NativeBannerController>();
+                auto* nativeBanner =
+                    engine::GameObject::Create("NativeBannerController", root.transform())->AddComponent<NativeBannerController>();
+                nativeBanner->nativeBannerView = canvas.nativeBannerView;
                 engine::GameObject::Create("NativeInterController", root.transform())->AddComponent<NativeInterController>();
 
                 // Consent last: it starts the ad SDKs once everything above is awake.

@@ -1,5 +1,8 @@
 #include "game/shell/panels/PanelSettingBuilder.h"
 
+#include "game/services/consent/ButtonPrivacyOption.h"
+#include "game/services/consent/ButtonPrivacyOptionChecker.h"
+
 #include "engine/ui/Canvas.h"
 
 #include "game/core/panels/UIFade.h"
@@ -73,6 +76,13 @@ PanelSettingParts BuildPanelSetting(int sortingOrder) {
         ShellUi::IconButton("BtnClose", card, "Cross", ShellUi::kPink, ShellUi::kTopRight, {-85, -110}, 110);
     parts.okButton =
         ShellUi::TextButton("BtnOk", card, "OK", ShellUi::kGreen, ShellUi::kBottom, {0, 140}, {460, 160}, 90);
+
+    // Offered only where the consent platform says the user must be able to change their choices.
+    auto* privacy = ShellUi::TextButton("BtnPrivacy", card, "PRIVACY", ShellUi::kBlue, ShellUi::kBottom, {0, 330}, {460, 110}, 56);
+    privacy->onClick.Add(static_cast<PanelBase*>(panel), &PanelBase::PlayFXClick);
+    auto* privacyOption = privacy->gameObject()->AddComponent<Mirq::GoogleMobileAds::ButtonPrivacyOption>();
+    card->gameObject()->AddComponent<Mirq::GoogleMobileAds::ButtonPrivacyOptionChecker>()->_buttonPrivacyOption = privacyOption;
+    parts.privacyButton = privacy;
 
     auto* pop = card->gameObject()->AddComponent<UIScale>();
     pop->m_duration = 0.3f;

@@ -13,6 +13,7 @@ struct PanelSettingParts {
     ToogleSoundSprite* haptic = nullptr;
     engine::Button* closeButton = nullptr;
     engine::Button* okButton = nullptr;
+    engine::Button* privacyButton = nullptr;  // shown only when the consent platform asks for it
 };
 
 // Above the scene's own canvases, so the settings cover the start panel whatever the build order.

@@ -343,7 +343,8 @@ TEST_P(HostileInputTest, TheGameRunsSaysWhatWasWrongAndKeepsTheRecord) {
     const Hostile& c = GetParam();
     const Place place(dir_);
     std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(c.name)));
-    std::vector<std::string> args = {"fifteen", "--headless", "--no-render", "--seconds", "9", "--seed", "1",
+    // The loading scene's app-open ad covers five seconds of the run before the list is replaced.
+    std::vector<std::string> args = {"fifteen", "--headless", "--no-render", "--seconds", "15", "--seed", "1",
                                       "--data-dir",  (dir_ / "data").string()};
     for (auto& a : c.prepare(place, rng)) args.push_back(std::move(a));
     std::vector<char*> argv;

@@ -3,6 +3,7 @@
 
 #include "engine/data/SaveStore.h"
 #include "game/services/AdsManager.h"
+#include "game/services/ads/MrecBannerController.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Bootstrap.h"
 #include "game/services/RemoteConfigControl.h"
@@ -106,7 +107,7 @@ TEST_F(BootstrapTest, TheCoreFlowReachesTheServicesThroughItsHooks) {
     ServiceHooks::Analytics().LogEvent("Level_Start", "Level", "3");
     EXPECT_NE(Read("analytics.jsonl").find("\"Level_Start\""), std::string::npos);
     ServiceHooks::Banner().ShowBanner();
-    EXPECT_EQ(platform::Journal::Count("pending", "MrecBannerController.ShowBanner"), 1);
+    EXPECT_TRUE(MrecBannerController::I()->IsShow());
     ServiceHooks::Ads().ShowAOA(false);
     EXPECT_EQ(platform::Journal::Count("admob", "Show APP_OPEN"), 1);
 }

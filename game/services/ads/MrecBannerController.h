@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Core.h"
+#include "engine/ui/RectTransform.h"
+
+// The bottom ad zone: one ad at a time, the medium rectangle on a remote rotation with the native
+// banner, or the native banner alone during play, or nothing.
+class MrecBannerController : public engine::Behaviour {
+public:
+    static MrecBannerController* I() { return instance_.get(); }
+
+    // Scene references.
+    engine::Ref<engine::GameObject> _mrecBannerZone;
+    engine::Ref<engine::RectTransform> _nativeBannerRect;
+    engine::Ref<engine::RectTransform> _canvasRect;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void ShowBanner();
+    void ShowSmallBanner();
+    void HideBanner();
+    void CloseMrecBanner();
+
+    bool IsShow() const { return _isShow; }
+    bool IsMrecInZone() const;
+
+private:
+    engine::Routine Rotation();
+    engine::Routine AutoClose(double seconds);
+    void SizeNativeBannerRect();
+    static void ShowNative();
+    static void HideNative();
+
+    bool _isShow = false;
+    bool _wasActivated = false;
+    engine::RoutineHandle _autoClose;
+
+    static inline engine::Ref<MrecBannerController> instance_;
+};
