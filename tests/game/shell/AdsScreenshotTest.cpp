@@ -73,7 +73,8 @@ TEST_F(AdsScreenshotTest, ConsentForm) {
 }
 
 TEST_F(AdsScreenshotTest, ReturnOverlayAndAppOpenAd) {
-    scenario().admob.appOpen.loadLatency = 2.5;
+    // The ad comes in while the overlay waits for it.
+    scenario().admob.appOpen.loadLatency = 12;
     Started({{"time_pause_to_show_AOA", 5}, {"open_ad_capping_time", 0}});
     Run(1);
     Static::IsInGame = true;
@@ -82,8 +83,9 @@ TEST_F(AdsScreenshotTest, ReturnOverlayAndAppOpenAd) {
     platform::Lifecycle::Resume("background");
     Run(0.9);
     ASSERT_TRUE(AdsManager::Instance()->IsShowLoadingBackToGame());
+    ASSERT_FALSE(platform::admob::AdmobSdk::Get().placeholder().has_value());
     Shoot("ads_return_overlay");
-    Run(1.5);
+    Run(2.5);
     ASSERT_TRUE(platform::admob::AdmobSdk::Get().placeholder().has_value());
     Shoot("ads_app_open_placeholder");
 }
