@@ -4,6 +4,7 @@
 #include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
 #include "game/minigames/game02_glassbridge/GlassBridgeScenes.h"
 #include "game/minigames/game03_dalgona/DalgonaSceneBuilder.h"
+#include "game/minigames/game04_marbles/MarblesSceneBuilder.h"
 #include "game/minigames/game05_tugofwar/TugOfWarSceneBuilder.h"
 #include "game/minigames/game06_runandslap/RunAndSlapSceneBuilder.h"
 #include "game/minigames/game07_smash/SmashSceneBuilder.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
     Game1::RegisterScenes();
     Game2::RegisterScenes();
     Game3::RegisterScenes();
+    Game4::RegisterScenes();
     Game5::RegisterScenes();
     Game6::RegisterScenes();
     Game7::RegisterScenes();

@@ -1,0 +1,24 @@
+#include "game/minigames/game04_marbles/CameraControl.h"
+
+#include "engine/tween/Tween.h"
+#include "game/core/Log.h"
+
+namespace Game4 {
+
+void CameraControl::MoveToPosCamWinLose(float time) {
+    const engine::Transform* pose = _posCamWinLose.get();
+    if (!pose) {
+        Log::Error("CameraControl: no win or lose pose is set; the camera stays where it is");
+        return;
+    }
+    engine::Tween::Kill(transform());
+    engine::Tween::Move(transform(), pose->position(), time);
+    engine::Tween::Rotate(transform(), pose->rotation(), time);
+}
+
+engine::GameObject* CameraControl::WinEffect() const {
+    const engine::Transform* rig = transform();
+    return rig->childCount() > 0 ? rig->GetChild(0)->gameObject() : nullptr;
+}
+
+}  // namespace Game4
