@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/data/Prefs.h"
 #include "engine/math/Random.h"
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/utils/LevelRecords.h"
 #include "game/core/utils/SetShown.h"
 #include "game/minigames/game04_marbles/CameraControl.h"
 #include "game/minigames/game04_marbles/EnemyBall.h"
@@ -25,19 +25,11 @@ void Game4Control::OnDestroy() {
     if (I.id() == id()) I.Reset();
 }
 
-GameLevel Game4Control::PickLevel(const std::vector<GameLevel>& records, int counter) {
-    if (records.empty()) {
-        Log::Error("Game4Control: no level records are set; the default one is used");
-        return {};
-    }
-    const int n = static_cast<int>(records.size());
-    return records[static_cast<std::size_t>(((counter % n) + n) % n)];
-}
-
 void Game4Control::OnInit() {
     _myPanelInGame = GamePlayControl::PanelInGame.As<Game4::PanelInGame>();
     if (!_myPanelInGame) Log::Error("Game4Control: the in-game panel is missing or is not a Game4 panel");
-    _gameLevel = PickLevel(_allLevels, engine::Prefs::GetInt(kLevelKey, 0));
+    const int level = LevelRecords::Index(kLevelKey, static_cast<int>(_allLevels.size()));
+    _gameLevel = level >= 0 ? _allLevels[static_cast<std::size_t>(level)] : GameLevel{};
     if (PlayerControl* player = _playerControl.get())
         player->CreateNewBall();
     else
@@ -83,7 +75,7 @@ void Game4Control::EndGame() {
 }
 
 void Game4Control::OnGameWin() {
-    engine::Prefs::SetInt(kLevelKey, engine::Prefs::GetInt(kLevelKey, 0) + 1);
+    LevelRecords::CountWin(kLevelKey);
     OnEndGameEvent.Raise(true);
     StartCoroutine(IE_GameWin());
 }

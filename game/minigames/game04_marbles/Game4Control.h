@@ -72,10 +72,6 @@ public:
     // Lays out the level's pre-placed balls of the bot; play does not call it.
     void CreteEnemyBall();
 
-    // The entry of records at counter modulo their number, never negative; the default record when
-    // there are none.
-    static GameLevel PickLevel(const std::vector<GameLevel>& records, int counter);
-
 private:
     engine::Routine SetupInputAfterBlend();
     engine::Routine IE_GameWin();

@@ -177,19 +177,16 @@ TEST_F(MarblesBallTest, ASlowBallLosesItsTrailAndIsDampedToRest) {
     EXPECT_LT(glm::length(ball->rigidbody()->velocity()), 0.01f);
 }
 
-TEST_F(MarblesBallTest, LevelRecordsAreChosenByANonNegativeModulo) {
-    const std::vector<Game4::GameLevel> records = {{0, 1, 0}, {0, 2, 1}, {0, 3, 2}};
-    for (auto [counter, enemyBalls] : {std::pair{0, 1}, std::pair{4, 2}, std::pair{-1, 3}, std::pair{-5, 2}})
-        EXPECT_EQ(Game4::Game4Control::PickLevel(records, counter).EnemyBall, enemyBalls) << counter;
-    EXPECT_EQ(Game4::Game4Control::PickLevel({}, 3).EnemyBall, 0);
-    EXPECT_EQ(errorCount(), 1);
-}
-
 TEST_F(MarblesBallTest, ANegativeStoredCounterStillLoadsTheLevel) {
     engine::Prefs::SetInt(Game4::Game4Control::kLevelKey, -7);
     Boot();
     EXPECT_EQ(Control()._gameLevel.EnemyBall, Control()._allLevels[2].EnemyBall);
     EXPECT_EQ(errorCount(), 0);
+    // A win counts on from there.
+    TapStart();
+    Control().PlayerBallInGoal = 1;
+    Control().EndGame();
+    EXPECT_EQ(engine::Prefs::GetInt(Game4::Game4Control::kLevelKey), -6);
 }
 
 TEST_F(MarblesBallTest, PrePlacedBallsLieInAndAroundTheHole) {
