@@ -6,6 +6,7 @@
 #include "game/minigames/game01_redgreenlight/RedGreenLightScenes.h"
 #include "game/minigames/game02_glassbridge/GlassBridgeScenes.h"
 #include "game/minigames/game03_dalgona/DalgonaSceneBuilder.h"
+#include "game/minigames/game04_marbles/MarblesSceneBuilder.h"
 #include "game/minigames/game05_tugofwar/TugOfWarSceneBuilder.h"
 #include "game/services/RemoteConfigControl.h"
 #include "tests/game/shell/ShellResultFixture.h"
@@ -22,6 +23,7 @@ protected:
         Game1::RegisterScenes();
         Game2::RegisterScenes();
         Game3::RegisterScenes();
+        Game4::RegisterScenes();
         Game5::RegisterScenes();
     }
     void WinThisLevel() {
@@ -35,7 +37,7 @@ protected:
 };
 
 TEST_F(DefaultRoundTest, TheBuiltInListPlaysTheFirstMiniGamesThenEndsTheRound) {
-    const std::vector<int> built{2, 3, 4, 6};
+    const std::vector<int> built{2, 3, 4, 5, 6};
     Remote({{"inter_ad_on_off_user_organic", true}, {"inter_ad_capping_time_user_organic", 0}});
     Boot(built, 0);
     ASSERT_TRUE(RunUntil([] { return RemoteConfigControl::IsFetchDone; }, 5));
