@@ -1,14 +1,27 @@
 #include "platform/Device.h"
 
+#include "engine/core/Time.h"
 #include "platform/Journal.h"
-#include "platform/Scenario.h"
 
 namespace platform {
 
-bool Device::IsNetworkReachable() { return Scenario::Current().device.networkReachable; }
+NetworkReachability Device::InternetReachability() {
+    const DeviceScript& device = Scenario::Current().device;
+    NetworkReachability now = device.networkReachable ? NetworkReachability::ViaLocalArea : NetworkReachability::NotReachable;
+    const double t = engine::Time::realtimeSinceStartup();
+    double latest = -1;
+    for (const auto& change : device.networkTimeline)
+        if (change.at <= t && change.at >= latest) {
+            latest = change.at;
+            now = change.reachability;
+        }
+    return now;
+}
 
 void Device::SetNetworkReachable(bool reachable) {
-    Scenario::Current().device.networkReachable = reachable;
+    auto& device = Scenario::Current().device;
+    device.networkReachable = reachable;
+    device.networkTimeline.clear();
     Journal::Record("device", "SetNetworkReachable", {{"reachable", reachable}});
 }
 

@@ -82,7 +82,10 @@ void ReadScenario(ScenarioSection& s, AppEventsScript& appEvents) {
     });
 }
 
-void ReadScenario(ScenarioSection& s, DeviceScript& device) { s.Bool("network", device.networkReachable); }
+void ReadScenario(ScenarioSection& s, DeviceScript& device) {
+    s.Bool("network", device.networkReachable);
+    ReadNetworkTimeline(s, device);
+}
 
 Scenario& Scenario::Current() { return engine::Engine::Get().Service<Scenario>(); }
 
@@ -128,7 +131,13 @@ void Scenario::Apply(const nlohmann::json& root) {
     section("ump", ump);
     section("android", android);
     section("lifecycle", lifecycle);
+    section("app", app);
+    section("intents", intents);
+    section("notifications", notifications);
+    section("review", review);
+    section("clock", clock);
     top.Run();
+    ApplyClock(clock);
 }
 
 }  // namespace platform

@@ -128,8 +128,54 @@ struct MaxScript {
     MaxFormatScript mrec;
 };
 
+enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalArea };
+
 struct DeviceScript {
     bool networkReachable = true;
+    // From `at` device seconds on, the network is reached this way (entries in any order).
+    struct NetworkChange {
+        double at = 0;
+        NetworkReachability reachability = NetworkReachability::ViaLocalArea;
+    };
+    std::vector<NetworkChange> networkTimeline;
+};
+
+struct AppScript {
+    // Overrides the app's version from the settings.
+    std::optional<std::string> version;
+};
+
+struct IntentsScript {
+    // Android intent actions whose start fails.
+    std::vector<std::string> failingActions;
+    bool failUrls = false;
+};
+
+enum class PermissionAnswer { Allowed, Denied, DeniedForGood };
+
+struct NotificationsScript {
+    PermissionAnswer permission = PermissionAnswer::Allowed;
+    int pendingFrames = 3;  // the permission request stays pending this many frames
+    // Scheduling calls that fail, counted from 1 in the run.
+    std::vector<int> failingSends;
+    // The intent data of the notification that opened the app, if one did.
+    std::optional<std::string> openedWith;
+};
+
+enum class ReviewOutcome { Success, Failure };
+
+struct ReviewScript {
+    ReviewOutcome request = ReviewOutcome::Success;
+    double requestLatency = 0.3;
+    ReviewOutcome launch = ReviewOutcome::Success;
+    double launchLatency = 1.0;
+};
+
+struct ClockScript {
+    // The device's local date and time at start ("2026-01-31T23:10:00"), and its zone offset.
+    std::optional<std::string> local;
+    std::optional<int> zoneOffsetMinutes;
+    bool unapplied = false;  // read but not yet set on the clock
 };
 
 // --- AdMob, UMP, the Android bridge and the app's lifecycle (readers in ScenarioAds.cpp) ---
@@ -227,6 +273,11 @@ public:
     UmpScript ump;
     AndroidScript android;
     LifecycleScript lifecycle;
+    AppScript app;
+    IntentsScript intents;
+    NotificationsScript notifications;
+    ReviewScript review;
+    ClockScript clock;
 
     // The running engine's scenario.
     static Scenario& Current();

@@ -20,5 +20,14 @@ void ReadScenario(ScenarioSection& s, AdmobScript& script);
 void ReadScenario(ScenarioSection& s, UmpScript& script);
 void ReadScenario(ScenarioSection& s, AndroidScript& script);
 void ReadScenario(ScenarioSection& s, LifecycleScript& script);
+// ScenarioPeriphery.cpp
+void ReadNetworkTimeline(ScenarioSection& s, DeviceScript& script);
+void ReadScenario(ScenarioSection& s, AppScript& script);
+void ReadScenario(ScenarioSection& s, IntentsScript& script);
+void ReadScenario(ScenarioSection& s, NotificationsScript& script);
+void ReadScenario(ScenarioSection& s, ReviewScript& script);
+void ReadScenario(ScenarioSection& s, ClockScript& script);
+// Pins the device clock at what the clock section read, the zone first; once per reading.
+void ApplyClock(ClockScript& script);
 
 }  // namespace platform

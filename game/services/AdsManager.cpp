@@ -142,6 +142,7 @@ void AdsManager::Init() {
 }
 
 void AdsManager::TryToReInit() {
+    platform::Journal::Record("ads", "TryToReInit", {{"network", CheckInternet()}});
     // Before Init the consent flow has not allowed ad requests yet.
     if (!_isCallInit) return;
     if (CheckInternet() && !platform::MaxSdk::Get().IsInitialized()) platform::MaxSdk::Get().InitializeSdk();

@@ -13,6 +13,7 @@ ServiceSettings ServiceSettings::FromJson(const nlohmann::json& root) {
     ServiceSettings s;
     engine::JsonReader r(root, "services.json");
     s.appIdentifier = r.String("app_identifier", "");
+    s.appVersion = r.String("app_version", "");
     auto max = r.Object("max");
     s.maxInterstitialUnit = max.String("interstitial", "");
     s.maxRewardedUnit = max.String("rewarded", "");
@@ -104,5 +105,6 @@ bool ServiceSettings::Check() const {
     need(maxBannerUnit, "MAX banner ad unit", "the banner is off");
     need(attributionDevKey, "attribution developer key", "install attribution is off");
     need(appIdentifier, "app identifier", "attribution starts without one");
+    need(appVersion, "app version", "the update check cannot compare versions");
     return ok;
 }

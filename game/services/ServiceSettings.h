@@ -11,6 +11,7 @@
 // registered as a secret when read, so it never reaches a log or the journal in clear.
 struct ServiceSettings {
     std::string appIdentifier;           // the app's package name
+    std::string appVersion;              // "1.2.0"
     std::string maxInterstitialUnit;
     std::string maxRewardedUnit;
     std::string maxBannerUnit;

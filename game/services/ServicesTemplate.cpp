@@ -18,6 +18,10 @@
 #include "game/services/RemoteConfigControl.h"
 #include "game/services/RemoteVariableInfoSO.h"
 #include "game/services/ServiceSettings.h"
+#include "game/services/notifications/NotificationHelper.h"
+#include "game/services/notifications/NotificationManager.h"
+#include "game/services/ratingpanel/InAppReview.h"
+#include "game/services/update/ServicePopupsBuilder.h"
 
 engine::Prefab ServicesTemplate::Services(const ServiceSettings& settings) {
     return {"Services", [settings](engine::GameObject& root) {
@@ -62,6 +66,11 @@ engine::Prefab ServicesTemplate::Services(const ServiceSettings& settings) {
                     engine::GameObject::Create("NativeBannerController", root.transform())->AddComponent<NativeBannerController>();
                 nativeBanner->nativeBannerView = canvas.nativeBannerView;
                 engine::GameObject::Create("NativeInterController", root.transform())->AddComponent<NativeInterController>();
+
+                BuildServicePopups(root);
+                root.AddComponent<NotificationHelper>();
+                root.AddComponent<NotificationManager>()->_data = NotificationConfig::LoadDefault();
+                root.AddComponent<InAppReview>();
 
                 // Consent last: it starts the ad SDKs once everything above is awake.
                 using namespace Mirq::GoogleMobileAds;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "platform/Journal.h"
+#include "platform/AndroidIntents.h"
 
 namespace ZK::Rate {
 namespace {
@@ -16,22 +16,20 @@ std::shared_ptr<ReviewClient>& Slot() {
 }  // namespace
 
 engine::Completion<ReviewFlow> ReviewClient::RequestReviewFlow() {
-    engine::Log::Warning("Review: no in-app review service is available");
-    engine::Completion<ReviewFlow> answer;
-    answer.Complete({false, {}, "nothing available"});
-    return answer;
+    return platform::ReviewService::Get().RequestReviewFlow();
 }
 
-engine::Completion<bool> ReviewClient::LaunchReviewFlow(const ReviewInfo&) {
-    engine::Log::Warning("Review: no in-app review service is available");
-    engine::Completion<bool> answer;
-    answer.Complete(false);
-    return answer;
+engine::Completion<bool> ReviewClient::LaunchReviewFlow(const ReviewInfo& info) {
+    return platform::ReviewService::Get().LaunchReviewFlow(info);
 }
 
 void ReviewClient::OpenURL(const std::string& url) {
     engine::Log::Info("Review: open ", url);
-    platform::Journal::Record("store", "OpenURL", {{"url", url}});
+    try {
+        platform::AndroidIntents::OpenURL(url);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Review: the store page could not be opened: ", e.what());
+    }
 }
 
 ReviewClient& ReviewClient::Current() {

@@ -4,24 +4,15 @@
 #include <string>
 
 #include "engine/core/Routine.h"
+#include "platform/ReviewService.h"
 
 namespace ZK::Rate {
 
-// A prepared request for the store's in-app review; it serves one launch.
-struct ReviewInfo {
-    std::string token;
-};
+using ReviewInfo = platform::ReviewInfo;
+using ReviewFlow = platform::ReviewFlowAnswer;
 
-// The answer to a request for a review flow: the request, or an error.
-struct ReviewFlow {
-    bool ok = false;
-    ReviewInfo info;
-    std::string error;
-};
-
-// The store's in-app review service and its store links. No review service is wired in this build:
-// the one in place reports that nothing is available, so a review falls back to the store's page,
-// and opening a page is journalled.
+// The store's in-app review service and its store links, over the platform's review service and
+// intents; tests put their own in place.
 class ReviewClient {
 public:
     virtual ~ReviewClient() = default;

@@ -17,6 +17,7 @@
 #include "game/core/panels/UIScale.h"
 #include "game/core/scenes/CoreScenes.h"
 #include "game/services/rate/RatePopupBuilder.h"
+#include "game/services/ratingpanel/PanelRatingBuilder.h"
 #include "game/shell/ads/VideoBadge.h"
 #include "game/shell/characters/CharacterBuilder.h"
 #include "game/shell/result/CoinBoardBuilder.h"
@@ -295,6 +296,8 @@ void BuildShellResultScene(engine::Scene& scene) {
     BuildCoinBoard(canvas, ShellUi::kTopRight, {-220, -96});
 
     control->rateZK = ZK::Rate::BuildRatePopup();
+    // Carried hidden: play shows the rating popup, never this panel.
+    BuildPanelRating();
 }
 
 void RegisterResultScene() {

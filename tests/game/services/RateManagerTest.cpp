@@ -156,11 +156,13 @@ TEST_F(RateManagerTest, ThreeStarsOpenTheFeedbackOnceFiveStarsReviewAndClose) {
 }
 
 TEST_F(RateManagerTest, FiveStarsWithoutAReviewServiceOpenTheStorePageOnce) {
+    scenario().review.request = platform::ReviewOutcome::Failure;
     Start(true, {{"level_show_rate", 1}});
     RateManager& popup = Visit();
     Run(0.3);
     popup.OnStarClick(4);
-    Run(0.5);
+    // The review service answers after its latency, past the closing interstitial.
+    Run(8);
     ASSERT_EQ(StorePages(), 1);
     EXPECT_EQ(platform::Journal::Find("store", "OpenURL").front()->detail["url"],
               "https://play.google.com/store/apps/details?id=com.example.fifteen");

@@ -59,6 +59,7 @@ protected:
     static ServiceSettings Settings() {
         ServiceSettings s;
         s.appIdentifier = "com.example.fifteen";
+        s.appVersion = "1.2.0";
         s.maxInterstitialUnit = "secret-max-inter-7f3a";
         s.maxRewardedUnit = "secret-max-reward-91bc";
         s.maxBannerUnit = "secret-max-banner-22de";

@@ -1,4 +1,4 @@
-#include "game/shell/ui/ShellUi.h"
+#include "game/core/ui/ShellUi.h"
 
 #include "engine/ui/SpriteRegistry.h"
 
