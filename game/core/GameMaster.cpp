@@ -7,6 +7,7 @@
 #include "game/core/Log.h"
 #include "game/core/SOVoidEvent.h"
 #include "game/core/ServiceHooks.h"
+#include "game/core/pools/EffectManager.h"
 #include "game/core/Static.h"
 #include "game/core/UIAllGame.h"
 
@@ -181,7 +182,7 @@ void GameMaster::LoadGame(float delay) {
 }
 
 void GameMaster::Reload() {
-    ServiceHooks::Effects().HideEffectAll();
+    if (EffectManager* effects = EffectManager::I()) effects->HideEffectAll();
     ServiceHooks::Sound().StopMusic();
     ServiceHooks::Sound().StopFX();
     if (GamePlayControl* control = _gamePlayControl.get()) control->OnReloadGame();

@@ -11,7 +11,6 @@ struct Slots {
     std::shared_ptr<RemoteHook> remote;
     std::shared_ptr<ReviveHook> revive;
     std::shared_ptr<SoundHook> sound;
-    std::shared_ptr<EffectHook> effects;
 };
 
 Slots& State() {
@@ -38,7 +37,6 @@ AnalyticsHook& ServiceHooks::Analytics() { return Or(State().analytics); }
 RemoteHook& ServiceHooks::Remote() { return Or(State().remote); }
 ReviveHook& ServiceHooks::Revive() { return Or(State().revive); }
 SoundHook& ServiceHooks::Sound() { return Or(State().sound); }
-EffectHook& ServiceHooks::Effects() { return Or(State().effects); }
 
 void ServiceHooks::SetAds(std::shared_ptr<AdsHook> hook) { State().ads = std::move(hook); }
 void ServiceHooks::SetBanner(std::shared_ptr<BannerHook> hook) { State().banner = std::move(hook); }
@@ -46,6 +44,5 @@ void ServiceHooks::SetAnalytics(std::shared_ptr<AnalyticsHook> hook) { State().a
 void ServiceHooks::SetRemote(std::shared_ptr<RemoteHook> hook) { State().remote = std::move(hook); }
 void ServiceHooks::SetRevive(std::shared_ptr<ReviveHook> hook) { State().revive = std::move(hook); }
 void ServiceHooks::SetSound(std::shared_ptr<SoundHook> hook) { State().sound = std::move(hook); }
-void ServiceHooks::SetEffects(std::shared_ptr<EffectHook> hook) { State().effects = std::move(hook); }
 
 void ServiceHooks::Reset() { State() = Slots{}; }

@@ -56,18 +56,12 @@ public:
     virtual engine::Event<>& OnRevive();
 };
 
-// MyLib.SoundManager and EffectManager, as the round flow calls them; each acts only when its
-// manager exists.
+// MyLib.SoundManager, as the round flow calls it; it acts only when its manager exists.
 class SoundHook {
 public:
     virtual ~SoundHook() = default;
     virtual void StopMusic() {}
     virtual void StopFX() {}
-};
-class EffectHook {
-public:
-    virtual ~EffectHook() = default;
-    virtual void HideEffectAll() {}
 };
 
 class ServiceHooks {
@@ -78,7 +72,6 @@ public:
     static RemoteHook& Remote();
     static ReviveHook& Revive();
     static SoundHook& Sound();
-    static EffectHook& Effects();
 
     // Null puts the stand-in back.
     static void SetAds(std::shared_ptr<AdsHook> hook);
@@ -87,7 +80,6 @@ public:
     static void SetRemote(std::shared_ptr<RemoteHook> hook);
     static void SetRevive(std::shared_ptr<ReviveHook> hook);
     static void SetSound(std::shared_ptr<SoundHook> hook);
-    static void SetEffects(std::shared_ptr<EffectHook> hook);
 
     // Every slot back to its stand-in (tests, shutdown).
     static void Reset();

@@ -3,6 +3,7 @@
 #include "engine/data/DataAssets.h"
 #include "game/core/GameMaster.h"
 #include "game/core/SOVoidEvent.h"
+#include "game/core/pools/EffectManagerBuilder.h"
 
 void RegisterCoreScenes() {
     engine::SceneTable::Register(kLoadingSceneIndex, "Loading", BuildLoadingScene);
@@ -14,5 +15,6 @@ GameMaster* CreateGameMaster(engine::Scene& scene, bool isGameScene) {
     master->m_IsNeedDestroy = true;
     master->_isGameScene = isGameScene;
     master->_eventGameStart = &engine::DataAssets::Get<SOVoidEvent>("EventGameStart");
+    if (isGameScene) CreateEffectManager(scene);
     return master;
 }

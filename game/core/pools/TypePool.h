@@ -1,0 +1,4 @@
+#pragma once
+
+// Pool keys are plain numbers; the enumeration names none.
+enum class TypePool : int {};
