@@ -3,9 +3,9 @@
 // duel of two animated characters. The scene has no navigation mesh.
 #include <benchmark/benchmark.h>
 
-#include "bench/DrawnFrames.h"
 #include "bench/Game1Reference.h"
 #include "bench/LevelBench.h"
+#include "bench/LevelBenchmarks.h"
 #include "engine/input/Input.h"
 #include "game/core/GameMaster.h"
 #include "game/minigames/game06_runandslap/CameraControl.h"
@@ -34,12 +34,6 @@ LevelBench::Options Match() {
                 }};
 }
 
-void BM_PlayFrame(benchmark::State& state) {
-    LevelBench match(Match());
-    LevelBench::TimeFrames(state, match);
-}
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
-
 // The mini-game's own calls of one frame of the run: the drain, the steering and the camera.
 void BM_LogicPerFrame(benchmark::State& state) {
     LevelBench match(Match());
@@ -57,16 +51,7 @@ void BM_LogicPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LogicPerFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PhysicsStep(benchmark::State& state) {
-    LevelBench match(Match());
-    LevelBench::TimePhysicsStep(state, match);
-}
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
-
-void BM_DrawnFrame(benchmark::State& state) {
-    DrawnFrames::Time(state, Match());
-}
-BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
+const bool kRegistered = RegisterLevelBenchmarks(Match);
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 // colliders that the taps' rays test). The scene has no navigation mesh and no animated character.
 #include <benchmark/benchmark.h>
 
-#include "bench/DrawnFrames.h"
 #include "bench/Game1Reference.h"
 #include "bench/LevelBench.h"
+#include "bench/LevelBenchmarks.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "game/core/GameMaster.h"
@@ -45,12 +45,6 @@ LevelBench::Options Match() {
             }};
 }
 
-void BM_PlayFrame(benchmark::State& state) {
-    LevelBench match(Match());
-    LevelBench::TimeFrames(state, match);
-}
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
-
 // The mini-game's own calls of one frame: the countdown, the tap test (a ray cast on a press) and
 // the holes' timers and tweens run by the frame itself.
 void BM_LogicPerFrame(benchmark::State& state) {
@@ -68,16 +62,7 @@ void BM_LogicPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LogicPerFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PhysicsStep(benchmark::State& state) {
-    LevelBench match(Match());
-    LevelBench::TimePhysicsStep(state, match);
-}
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
-
-void BM_DrawnFrame(benchmark::State& state) {
-    DrawnFrames::Time(state, Match());
-}
-BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
+const bool kRegistered = RegisterLevelBenchmarks(Match);
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 // glass colliders and the jumper's ragdoll bodies following the animation).
 #include <benchmark/benchmark.h>
 
-#include "bench/DrawnFrames.h"
 #include "bench/Game1Reference.h"
 #include "bench/LevelBench.h"
+#include "bench/LevelBenchmarks.h"
 #include "game/core/GameMaster.h"
 #include "game/minigames/game08_matrix/CameraControl.h"
 #include "game/minigames/game08_matrix/Game8Control.h"
@@ -30,12 +30,6 @@ LevelBench::Options Match() {
             .input = [](LevelBench&, int) { JumpWhenAllowed(); }};
 }
 
-void BM_PlayFrame(benchmark::State& state) {
-    LevelBench match(Match());
-    LevelBench::TimeFrames(state, match);
-}
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
-
 // The mini-game's own calls of one frame: the step countdown and the camera's follow.
 void BM_LogicPerFrame(benchmark::State& state) {
     LevelBench match(Match());
@@ -52,16 +46,7 @@ void BM_LogicPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LogicPerFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PhysicsStep(benchmark::State& state) {
-    LevelBench match(Match());
-    LevelBench::TimePhysicsStep(state, match);
-}
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
-
-void BM_DrawnFrame(benchmark::State& state) {
-    DrawnFrames::Time(state, Match());
-}
-BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
+const bool kRegistered = RegisterLevelBenchmarks(Match);
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 // own logic with its queries, and the physics step. The scene has no navigation mesh.
 #include <benchmark/benchmark.h>
 
-#include "bench/DrawnFrames.h"
 #include "bench/Game1Reference.h"
 #include "bench/LevelBench.h"
+#include "bench/LevelBenchmarks.h"
 #include "engine/input/Input.h"
 #include "game/core/GameMaster.h"
 #include "game/minigames/game09_counteract/CounteractSceneBuilder.h"
@@ -25,12 +25,6 @@ LevelBench::Options Match() {
             }};
 }
 
-void BM_PlayFrame(benchmark::State& state) {
-    LevelBench match(Match());
-    LevelBench::TimeFrames(state, match);
-}
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
-
 void BM_LogicPerFrame(benchmark::State& state) {
     LevelBench match(Match());
     match.Frames(30);
@@ -43,16 +37,7 @@ void BM_LogicPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LogicPerFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PhysicsStep(benchmark::State& state) {
-    LevelBench match(Match());
-    LevelBench::TimePhysicsStep(state, match);
-}
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
-
-void BM_DrawnFrame(benchmark::State& state) {
-    DrawnFrames::Time(state, Match());
-}
-BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
+const bool kRegistered = RegisterLevelBenchmarks(Match);
 
 }  // namespace
 
