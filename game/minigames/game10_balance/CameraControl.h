@@ -3,33 +3,30 @@
 #include <functional>
 
 #include "engine/core/Core.h"
-#include "game/core/Singleton.h"
+#include "game/core/follow/FollowCamera.h"
 
 namespace Game10 {
 
 // Follows the walker from behind, through a fall too; zooms in on the winner.
-class CameraControl : public Singleton<CameraControl> {
+class CameraControl : public FollowCamera<CameraControl> {
 public:
-    CameraControl() { m_IsNeedDestroy = true; }
+    CameraControl() { _speedFollow = 4.f; }
 
-    engine::Ref<engine::Transform> _target;
-    float _speedFollow = 4.f;
     engine::Ref<engine::Transform> _posCamWin;
     engine::Ref<engine::Transform> _posStartFollow;
-    engine::Vector3 _offset{0, 0, 0};
-    bool _isFollow = false;
 
-    void LateUpdate() override;
-
-    void StartFollow();
-    void StopFollow() { _isFollow = false; }
-    void LookAtTarget(engine::Vector3 point, float time);
-    // Over `time`, to 10 units from the point on the line toward the camera (onto it when that close).
-    void ZoomToTarget(engine::Vector3 point, float time);
-    void MoveToPosCamWin(float time, std::function<void()> completion = {});
-    void MoveToPosStartFollow(float time, std::function<void()> completion = {});
-
-    static constexpr float kZoomDistance = 10.f;
+    // A second start (a revive) keeps the offset measured at the first.
+    void StartFollow() {
+        if (!_isFollow) FollowCamera::StartFollow();
+    }
+    void MoveToPosCamWin(float time, std::function<void()> completion = {}) {
+        StopFollow();
+        FlyToPose(_posCamWin, time, std::move(completion));
+    }
+    void MoveToPosStartFollow(float time, std::function<void()> completion = {}) {
+        StopFollow();
+        FlyToPose(_posStartFollow, time, std::move(completion));
+    }
 };
 
 }  // namespace Game10
