@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/DrawnFrames.h"
+#include "bench/Game1Reference.h"
 #include "bench/LevelBench.h"
-#include "bench/RedGreenLightField.h"
 #include "engine/input/Input.h"
 #include "game/core/GameMaster.h"
 #include "game/minigames/game03_dalgona/DalgonaCase.h"
@@ -50,12 +50,6 @@ void BM_PlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_Game1PlayFrame(benchmark::State& state) {
-    LevelBench level(RedGreenLightField());
-    LevelBench::TimeFrames(state, level);
-}
-BENCHMARK(BM_Game1PlayFrame)->Unit(benchmark::kMicrosecond);
-
 // The mini-game's own calls of one frame while the finger is held: the needle's hold, phase, place on
 // the outline and progress, and the player's tap test.
 void BM_LogicPerFrame(benchmark::State& state) {
@@ -88,11 +82,6 @@ void BM_DrawnFrame(benchmark::State& state) {
     DrawnFrames::Time(state, Candy());
 }
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
-
-void BM_Game1DrawnFrame(benchmark::State& state) {
-    DrawnFrames::Time(state, RedGreenLightField());
-}
-BENCHMARK(BM_Game1DrawnFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

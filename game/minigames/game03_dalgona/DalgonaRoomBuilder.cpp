@@ -124,7 +124,8 @@ EnemyController* DalgonaRoomBuilder::BuildGuard(engine::Scene& scene) {
         Plinkar::SoldierBuilder::Build(engine::GameObject::Create("Guards", scene)->transform(),
                                        {.name = "Guard",
                                         .mark = Plinkar::SoldierSkin::SkinType::Triangle,
-                                        .tool = Plinkar::SoldierHandTools::ToolsType::Gun});
+                                        .tool = Plinkar::SoldierHandTools::ToolsType::Gun,
+                                        .ragdoll = false});
     soldier->transform()->SetPosition(L::kGuard);
     soldier->transform()->LookAt(L::kPlayer);
     auto* guard = soldier->gameObject()->AddComponent<EnemyController>();
