@@ -13,6 +13,7 @@
 #include "game/minigames/game10_balance/BalanceSceneBuilder.h"
 #include "game/shell/result/ResultSceneBuilder.h"
 #include "game/shell/revive/ReviveOfferHook.h"
+#include "game/shell/tukkan/TukkanShowcaseScene.h"
 
 namespace fifteen::app {
 
@@ -32,6 +33,7 @@ void RegisterScenes() {
     Game9::RegisterScenes();
     Game10::RegisterScenes();
     ReviveOfferHook::Install();
+    Tukkan::RegisterShowcaseScene();
 }
 
 }  // namespace fifteen::app

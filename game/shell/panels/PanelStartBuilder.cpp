@@ -1,5 +1,7 @@
 #include "game/shell/panels/PanelStartBuilder.h"
 
+#include "game/core/components/UIScaleButton.h"
+
 #include "game/core/panels/UIMove.h"
 #include "game/core/panels/UIScale.h"
 #include "game/shell/panels/PanelSetting.h"
@@ -69,6 +71,9 @@ PanelStartParts BuildPanelStart(const engine::Component* parent, const std::stri
     parts.startButton = ShellUi::TextButton("BtnStart", root, "START", ShellUi::kGreen, ShellUi::kBottom,
                                             {0, 330}, {740, 220}, 120);
 
+    // The face breathes; the holder is left to the panel's own pop.
+    if (engine::Transform* face = parts.startButton->transform()->Find("Face"))
+        face->gameObject()->AddComponent<UIScaleButton>()->_valueScale = {1.06f, 1.06f, 1};
     panel->m_elementAnims = {Drop(header, 520, 0.35f), Pop(parts.settingButton, 0.25f),
                              Pop(parts.removeAdsButton, 0.25f), Pop(shopHolder, 0.3f),
                              Pop(parts.startButton, 0.35f)};

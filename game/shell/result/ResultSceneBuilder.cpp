@@ -11,9 +11,11 @@
 #include "engine/mesh/RenderSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "game/core/Static.h"
 #include "game/core/panels/PanelBase.h"
 #include "game/core/panels/UIMove.h"
+#include "game/core/components/UILightningButton.h"
 #include "game/core/panels/UIScale.h"
 #include "game/core/scenes/CoreScenes.h"
 #include "game/services/rate/RatePopupBuilder.h"
@@ -217,6 +219,17 @@ void ClaimButtons(PanelBase* panel, ResultScreenControl* control, void (ResultSc
     auto* claim = LinkButton("BtnClaim", panel, "CLAIM 1000", {0, 250});
     Bind(claimMore, control, more);
     Bind(claim, control, plain);
+    // A shine sweeps across the rewarded claim, clipped to its face.
+    if (engine::Transform* face = claimMore->transform()->Find("Face")) {
+        face->gameObject()->AddComponent<engine::Mask>();
+        auto* shine = ShellUi::Box("Shine", face, ShellUi::kCenter, {-420, 0}, {70, 300}, ShellUi::kWhite, "");
+        shine->raycastTarget = false;
+        shine->transform()->SetLocalEulerAngles({0, 0, -18});
+        auto* sweep = claimMore->gameObject()->AddComponent<UILightningButton>();
+        sweep->_imgMove = shine;
+        sweep->_posMoveX = 420;
+        sweep->_timeMove = 1.4f;
+    }
     panel->m_elementAnims.push_back(Pop(claimMore, 0.35f));
     panel->m_elementAnims.push_back(Pop(claim, 0.35f));
 }

@@ -1,5 +1,7 @@
 #include "game/shell/revive/ReviveOfferBuilder.h"
 
+#include "game/core/components/UIShakeButton.h"
+
 #include "engine/ui/Canvas.h"
 #include "game/core/panels/PanelBase.h"
 #include "game/core/panels/UIScale.h"
@@ -68,6 +70,9 @@ UIButtonRevive* BuildReviveOffer(const engine::Component* parent) {
                      "Play")
             ->raycastTarget = false;
     }
+
+    if (engine::Transform* face = offer->button->transform()->Find("Face"))
+        face->gameObject()->AddComponent<UIShakeButton>()->_shakingRotation = {0, 0, 8};
 
     auto* noThanks = ShellUi::Label("BtnNoThanks", main, "NO, THANKS", 64, ShellUi::kWhite.WithAlpha(0.85f),
                                     ShellUi::kCenter, {0, -640}, {600, 120});
