@@ -247,7 +247,9 @@ void NavMesh::Build() {
     EnsureCrowd(static_cast<int>(agents_.size()), 0);
 }
 
-void NavMesh::UpdateTiles(const NavMeshBounds& bounds) {
+void NavMesh::UpdateTiles(const NavMeshBounds& bounds) { UpdateTiles(std::vector<NavMeshBounds>{bounds}); }
+
+void NavMesh::UpdateTiles(const std::vector<NavMeshBounds>& pieces) {
     if (!mesh_) {
         Build();
         return;
@@ -265,16 +267,23 @@ void NavMesh::UpdateTiles(const NavMeshBounds& bounds) {
         return;
     }
     builder_->KeepGrid(grid);
-    int x0, y0, x1, y1;
-    builder_->TileAt(bounds.min, x0, y0);
-    builder_->TileAt(bounds.max, x1, y1);
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, tilesWide_ - 1);
-    y1 = std::min(y1, tilesHigh_ - 1);
+    // Each tile once, however many pieces overlap it.
+    std::vector<char> marked(static_cast<std::size_t>(tilesWide_ * tilesHigh_), 0);
+    for (const NavMeshBounds& b : pieces) {
+        int x0, y0, x1, y1;
+        builder_->TileAt(b.min, x0, y0);
+        builder_->TileAt(b.max, x1, y1);
+        x0 = std::max(x0, 0);
+        y0 = std::max(y0, 0);
+        x1 = std::min(x1, tilesWide_ - 1);
+        y1 = std::min(y1, tilesHigh_ - 1);
+        for (int ty = y0; ty <= y1; ++ty)
+            for (int tx = x0; tx <= x1; ++tx) marked[static_cast<std::size_t>(ty * tilesWide_ + tx)] = 1;
+    }
     const auto carves = CarveVolumes();
-    for (int ty = y0; ty <= y1; ++ty)
-        for (int tx = x0; tx <= x1; ++tx) BuildTileAt(tx, ty, carves);
+    for (int ty = 0; ty < tilesHigh_; ++ty)
+        for (int tx = 0; tx < tilesWide_; ++tx)
+            if (marked[static_cast<std::size_t>(ty * tilesWide_ + tx)]) BuildTileAt(tx, ty, carves);
     ApplyObstacleFlags();
 }
 

@@ -41,6 +41,9 @@ public:
     void Build();
     // Rebuilds the tiles that overlap bounds from the surfaces' geometry as it is now.
     void UpdateTiles(const NavMeshBounds& bounds);
+    // Rebuilds only the tiles that overlap one of the pieces: for geometry spread thin over a wide area,
+    // like a ring of rooms, whose overall box would take in every tile.
+    void UpdateTiles(const std::vector<NavMeshBounds>& pieces);
     void Clear();
 
     bool built() const { return mesh_ != nullptr; }

@@ -88,6 +88,11 @@ void NavMeshSurface::UpdateNavMesh(const NavMeshBounds& bounds) {
     Engine::Get().Service<NavMesh>().UpdateTiles(bounds);
 }
 
+void NavMeshSurface::UpdateNavMesh(const std::vector<NavMeshBounds>& pieces) {
+    if (!isActiveAndEnabled()) return;
+    Engine::Get().Service<NavMesh>().UpdateTiles(pieces);
+}
+
 void NavMeshSurface::UpdateNavMesh() {
     // Every tile: geometry may have left some and reached others.
     UpdateNavMesh({Vector3(-1e9f), Vector3(1e9f)});

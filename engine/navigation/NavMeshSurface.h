@@ -34,6 +34,8 @@ public:
     // Rebuilds the tiles inside bounds (world space), or every tile of this surface.
     void UpdateNavMesh(const NavMeshBounds& bounds);
     void UpdateNavMesh();
+    // Rebuilds only the tiles under the pieces (world space).
+    void UpdateNavMesh(const std::vector<NavMeshBounds>& pieces);
 
     // The geometry as it stands now, in world space.
     void CollectSources(std::vector<NavMeshSource>& out) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <DetourNavMesh.h>
+
 #include <cmath>
 
 #include "engine/core/Core.h"
@@ -295,6 +297,53 @@ TEST_F(NavigationTest, AMovedObstacleCarvesWhereItNowStands) {
     StepSeconds(0.6);
     EXPECT_TRUE(NavMesh::SamplePosition({-5, 0, 0}, 0.5f));
     EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 0}, 0.5f));
+}
+
+TEST_F(NavigationTest, ARingRebuiltPieceByPieceKeepsItsHubAndItsDoorwaysClosed) {
+    // Walls at 0, 90, 180 and 270 degrees and a shut door at 45 on a carrier over a wide floor.
+    GameObject* level = Level(40, 40);
+    GameObject* ring = GameObject::Create("Ring", level->transform());
+    auto around = [](float degrees, float radius) {
+        const float a = glm::radians(degrees);
+        return Vector3(radius * std::sin(a), 0, radius * std::cos(a));
+    };
+    for (float a : {0.f, 90.f, 180.f, 270.f}) {
+        GameObject* wall = Solid(ring, "Wall", around(a, 12) + Vector3(0, 1, 0), {4, 2, 1});
+        wall->transform()->SetEulerAngles({0, a, 0});
+    }
+    GameObject* door = GameObject::Create("Door", ring->transform());
+    door->transform()->SetPosition(around(45, 12) + Vector3(0, 1, 0));
+    door->transform()->SetEulerAngles({0, 45, 0});
+    door->AddComponent<engine::NavMeshObstacle>()->SetSize({4, 2, 1});
+    auto* surface = Bake(level);
+    auto walkable = [&](float degrees) { return NavMesh::SamplePosition(around(degrees, 12), 0.3f).has_value(); };
+    EXPECT_FALSE(walkable(0));
+    EXPECT_FALSE(walkable(45));
+    EXPECT_TRUE(walkable(22.5f));
+
+    auto tileAt = [&](const Vector3& p) {
+        int tx = 0, ty = 0;
+        mesh().detourMesh()->calcTileLoc(&p.x, &tx, &ty);
+        return mesh().detourMesh()->getTileRefAt(tx, ty, 0);
+    };
+    const auto hub = tileAt({0, 0, 0});
+    const auto underWall = tileAt(around(90, 12));
+    ring->transform()->SetEulerAngles({0, 45, 0});
+    std::vector<engine::NavMeshBounds> pieces;
+    for (float a = 0; a < 360; a += 45) pieces.push_back({around(a, 12) - Vector3(3), around(a, 12) + Vector3(3)});
+    surface->UpdateNavMesh(pieces);
+
+    EXPECT_EQ(tileAt({0, 0, 0}), hub) << "the hub lies under no piece";
+    EXPECT_NE(tileAt(around(90, 12)), underWall);
+    EXPECT_TRUE(walkable(0)) << "where a wall stood";
+    EXPECT_FALSE(walkable(45)) << "where a wall now stands";
+    EXPECT_FALSE(walkable(90)) << "the shut door, carried round";
+    door->SetActive(false);
+    Step();
+    EXPECT_TRUE(walkable(90)) << "the open door";
+    door->SetActive(true);
+    Step();
+    EXPECT_FALSE(walkable(90));
 }
 
 }  // namespace
