@@ -26,14 +26,31 @@ bool AudioSystem::OpenDevice() {
         Log::Info("Audio: no sound device opened; sounds play silently");
         return false;
     }
-    // Voices of the null device mean nothing to the real one.
+    SwitchBackend(std::move(real));
+    return true;
+}
+
+void AudioSystem::CloseDevice() {
+    if (!nullBackend()) SwitchBackend(std::make_unique<NullAudioBackend>());
+}
+
+void AudioSystem::SwitchBackend(std::unique_ptr<AudioBackend> next) {
+    // Voices of one device mean nothing to the other: what plays carries on where it was; one-shots,
+    // short by nature, are dropped.
     for (auto& r : sources_)
         if (AudioSource* s = r.get()) {
+            if (s->voice_) backend_->Stop(s->voice_);
+            for (auto& o : s->oneShots_) backend_->Stop(o.voice);
             s->voice_ = 0;
             s->oneShots_.clear();
         }
-    backend_ = std::move(real);
-    return true;
+    backend_ = std::move(next);
+    for (auto& r : sources_)
+        if (AudioSource* s = r.get(); s && s->playing_ && s->clip_) {
+            s->voice_ = backend_->Start(s->clip_, s->EffectiveVolume(), s->pitch_, s->loop_, s->position_);
+            if (s->paused_ && s->voice_) backend_->SetPaused(s->voice_, true);
+        }
+    if (globalPause_) backend_->SetAllPaused(true);
 }
 
 void AudioSystem::SetGlobalPause(bool paused) {

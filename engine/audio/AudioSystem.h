@@ -21,6 +21,8 @@ public:
 
     // Tries OpenAL; stays on the null device (logged) when none opens.
     bool OpenDevice();
+    // Back to the null device (a real one is closed, so a file it writes is complete).
+    void CloseDevice();
     AudioBackend& backend() { return *backend_; }
     // The recording device, or null when a real one is in use.
     NullAudioBackend* nullBackend() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }
@@ -33,6 +35,8 @@ public:
     void SetListener(AudioListener* l) { listener_ = l; }
 
 private:
+    void SwitchBackend(std::unique_ptr<AudioBackend> next);
+
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Ref<AudioSource>> sources_;
     Ref<AudioListener> listener_;

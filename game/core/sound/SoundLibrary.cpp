@@ -78,10 +78,13 @@ public:
         return *this;
     }
 
+    // `peak` sets the clip's level beside the others; each is then scaled down so that several
+    // playing together (shots over a song) still peak below -1 dBFS with no limiter on the output.
     std::shared_ptr<AudioClip> Make(std::string name, float peak = 0.7f) {
+        constexpr float kMixHeadroom = 0.6f;
         float top = 0;
         for (float s : buf_) top = std::max(top, std::fabs(s));
-        const float gain = top > 0 ? peak / top : 0.f;
+        const float gain = top > 0 ? peak * kMixHeadroom / top : 0.f;
         std::vector<std::int16_t> pcm(buf_.size());
         for (std::size_t i = 0; i < buf_.size(); ++i)
             pcm[i] = static_cast<std::int16_t>(std::clamp(buf_[i] * gain, -1.f, 1.f) * 32767.f);

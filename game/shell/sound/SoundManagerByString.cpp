@@ -98,14 +98,14 @@ SoundManagerByString* SoundManagerByString::Create(engine::Scene& scene) {
     auto* player =
         engine::GameObject::Create("SoundManagerByString", scene)->AddComponent<SoundManagerByString>();
     player->m_IsNeedDestroy = true;
-    struct Entry {
-        const char* name;
-        float volume;
-    };
-    for (const Entry& e : {Entry{"start", 0.6f}, Entry{"win", 1.f}, Entry{"fire1", 0.9f},
-                           Entry{"fire2", 0.9f}, Entry{"hit1", 1.f}, Entry{"hit2", 1.f},
-                           Entry{"search", 0.8f}, Entry{"enem", 1.f}, Entry{kRampName, 0.8f}}) {
+    for (const Entry& e : DefaultEntries())
         player->sounds.push_back({e.name, e.volume, SoundLibrary::NamedClip(e.name), 1.0f, {}});
-    }
     return player;
+}
+
+const std::vector<SoundManagerByString::Entry>& SoundManagerByString::DefaultEntries() {
+    static const std::vector<Entry> entries = {{"start", 0.6f}, {"win", 1.f},    {"fire1", 0.9f},
+                                               {"fire2", 0.9f}, {"hit1", 1.f},   {"hit2", 1.f},
+                                               {"search", 0.8f}, {"enem", 1.f}, {kRampName, 0.8f}};
+    return entries;
 }

@@ -48,6 +48,12 @@ public:
     static constexpr const char* kRampName = "collect_cube";
     // A player with every name the mini-games use and its synthesised clip; it ends with its scene.
     static SoundManagerByString* Create(engine::Scene& scene);
+    struct Entry {
+        const char* name;
+        float volume;
+    };
+    // The names Create lists, with the volume each plays at.
+    static const std::vector<Entry>& DefaultEntries();
 
 private:
     std::map<std::string, std::size_t> dictSounds;

@@ -102,7 +102,7 @@ TEST_F(SoundManagerTest, EveryCategoryHasItsOwnAudibleClip) {
         EXPECT_LT(row.audioClip->length(), 8.f);
         int peak = 0;
         for (auto s : row.audioClip->samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
-        EXPECT_GT(peak, 8000);
+        EXPECT_GT(peak, 4000);  // above -18 dBFS: quiet clips still heard over the mix
         distinct.insert(row.audioClip.get());
     }
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(MyLib::kCategorySoundCount));
