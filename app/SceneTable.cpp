@@ -11,6 +11,7 @@
 #include "game/minigames/game08_matrix/MatrixSceneBuilder.h"
 #include "game/minigames/game09_counteract/CounteractSceneBuilder.h"
 #include "game/minigames/game10_balance/BalanceSceneBuilder.h"
+#include "game/minigames/game11_wallclimb/WallClimbSceneBuilder.h"
 #include "game/minigames/game14_hideandseek/HideAndSeekSceneBuilder.h"
 #include "game/shell/result/ResultSceneBuilder.h"
 #include "game/shell/revive/ReviveOfferHook.h"
@@ -33,6 +34,7 @@ void RegisterScenes() {
     Game8::RegisterScenes();
     Game9::RegisterScenes();
     Game10::RegisterScenes();
+    Game11::RegisterScenes();
     Game14::RegisterScenes();
     ReviveOfferHook::Install();
     Tukkan::RegisterShowcaseScene();

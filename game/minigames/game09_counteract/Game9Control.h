@@ -5,6 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "game/core/GamePlayControl.h"
+#include "game/core/utils/LevelRecords.h"
 #include "game/minigames/game09_counteract/CharacterControl.h"
 #include "game/minigames/game09_counteract/EnemyHandle.h"
 #include "game/minigames/game09_counteract/GameLevel.h"
@@ -13,7 +14,7 @@
 namespace Game9 {
 
 // Shared with the wall climb, whose wins move this mini-game to its next record too.
-inline constexpr const char* kLevelKey = "LEVEL_GAME_9";
+inline constexpr const char* kLevelKey = LevelRecords::kLevelGame9;
 
 // The knife arena: the goal's worth of kills before the countdown ends.
 class Game9Control : public GamePlayControl {

@@ -7,11 +7,11 @@
 #include "game/shell/sound/SoundManagerByString.h"
 
 PanelStartParts BuildLevelPanels(engine::Scene& scene, const engine::Component* canvas,
-                                 const std::string& title, const std::string& subtitle) {
+                                 const std::string& title, const std::string& subtitle, bool reviveOffer) {
     const PanelSettingParts setting = BuildPanelSetting();
     const PanelShopParts shop = BuildPanelShop();
     PanelStartParts start = BuildPanelStart(canvas, title, subtitle, shop.panel, setting.panel);
-    BuildReviveOffer();
+    if (reviveOffer) BuildReviveOffer();
     SoundManagerByString::Create(scene);
     return start;
 }

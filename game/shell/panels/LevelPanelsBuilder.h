@@ -10,9 +10,11 @@
 
 // The panels every level scene carries around its own heads-up display: the settings and the shop
 // (each on its own canvas), the start panel over `canvas`, the revive offer and the sound-by-name
-// player. Build the heads-up display on `canvas` first, so the start panel lies above it.
+// player. Build the heads-up display on `canvas` first, so the start panel lies above it. A scene
+// without a revive offer makes every loss final.
 PanelStartParts BuildLevelPanels(engine::Scene& scene, const engine::Component* canvas,
-                                 const std::string& title, const std::string& subtitle);
+                                 const std::string& title, const std::string& subtitle,
+                                 bool reviveOffer = true);
 
 // A pre-game booster offer on the start panel, with its Booster of type T.
 template <class T>

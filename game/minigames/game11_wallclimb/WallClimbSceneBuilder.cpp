@@ -1,0 +1,113 @@
+#include "game/minigames/game11_wallclimb/WallClimbSceneBuilder.h"
+
+#include <stdexcept>
+
+#include "engine/camera/Camera.h"
+#include "engine/mesh/RenderSettings.h"
+#include "engine/particles/ParticlePresets.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/follow/CameraManager.h"
+#include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/SceneProps.h"
+#include "game/minigames/game11_wallclimb/CameraControl.h"
+#include "game/minigames/game11_wallclimb/ClimberBuilder.h"
+#include "game/minigames/game11_wallclimb/Game11Control.h"
+#include "game/minigames/game11_wallclimb/PanelInGameBuilder.h"
+#include "game/minigames/game11_wallclimb/PlayerControl.h"
+#include "game/minigames/game11_wallclimb/WallClimbTuning.h"
+#include "game/minigames/game11_wallclimb/WallMapBuilder.h"
+#include "game/shell/panels/LevelPanelsBuilder.h"
+
+namespace Game11 {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+using T = WallClimbTuning;
+
+constexpr Color kSky = Color::Hex(0x9FD3F5);
+
+Transform* Point(const std::string& name, engine::Scene& scene, Vector3 at) {
+    auto* point = GameObject::Create(name, scene)->transform();
+    point->SetPosition(at);
+    return point;
+}
+
+void BuildCameraRig(engine::Scene& scene, Transform* climber) {
+    auto* rig = GameObject::Create("CameraRig", scene);
+    rig->transform()->SetPosition({climber->position().x + T::kCameraOffset.x,
+                                   climber->position().y + T::kCameraOffset.y, T::kCameraOffset.z});
+    auto* fx = GameObject::Create("WinFx", rig->transform());
+    fx->transform()->SetLocalPosition({0, -1.f, 8.f});
+    fx->AddComponent<engine::ParticleSystem>()->settings = engine::ParticlePresets::Confetti();
+    fx->SetActive(false);
+
+    auto* go = GameObject::Create("Main Camera", rig->transform());
+    go->SetTag("MainCamera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->backgroundColor = kSky;
+    camera->fieldOfView = T::kFieldOfView;
+    camera->farClipPlane = 120.f;
+    go->AddComponent<CameraManager>()->_valueShake = T::kValueShake;
+
+    auto* control = rig->AddComponent<CameraControl>();
+    control->_target = climber;
+    control->_speedFollow = T::kCameraFollowSpeed;
+    control->_posStartFollow = Point("PosStartFollow", scene, rig->transform()->position());
+    control->_posCamWin = Point("PosCamWin", scene, {0, 30.f, -12.f});
+}
+
+void BuildLight(engine::Scene& scene) {
+    engine::RenderSettings::ambientLight = Color(0.66f, 0.68f, 0.74f, 1.f);
+    engine::RenderSettings::fog = true;
+    engine::RenderSettings::fogColor = kSky;
+    engine::RenderSettings::fogStartDistance = 30.f;
+    engine::RenderSettings::fogEndDistance = 70.f;
+    engine::RenderSettings::shadowDistance = 35.f;
+    SceneProps::Sun(scene, {40, -25, 0}, 0.85f);
+}
+
+}  // namespace
+
+std::string CheckSetup(const std::vector<GameLevel>& levels, float speedFlyUp) {
+    if (levels.empty()) return "no level records";
+    for (const GameLevel& level : levels) {
+        if (level.Map.empty()) return "a level record names no map";
+        if (!(level.Time > 0.f)) return "a level record has no time";
+    }
+    if (!(speedFlyUp > 0.f)) return "the climber's upward speed must be above 0";
+    return {};
+}
+
+void BuildWallClimbScene(engine::Scene& scene) {
+    const std::vector<GameLevel> levels = T::Levels();
+    if (const std::string why = CheckSetup(levels, T::kSpeedFlyUp); !why.empty())
+        throw std::invalid_argument("Wall climb: " + why);
+    CreateGameMaster(scene, true);
+    BuildLight(scene);
+
+    PlayerControl* player = BuildClimber(scene);
+    auto* control = GameObject::Create("Game11Control", scene)->AddComponent<Game11Control>();
+    control->_allGameLevels = levels;
+    control->_playerControl = player;
+    BuildCameraRig(scene, player->transform());
+
+    auto* canvas = engine::Canvas::Create("Canvas");
+    control->PanelInGame = BuildPanelInGame(canvas);
+    const PanelStartParts start =
+        BuildLevelPanels(scene, canvas, "WALL CLIMB", "SWIPE DOWN TO LEAP, TAP TO STICK", false);
+    control->PanelStart = start.panel;
+    control->_btnStart = start.startButton;
+}
+
+void RegisterScenes() {
+    engine::SceneTable::Register(kSceneIndex, kSceneName, BuildWallClimbScene);
+    for (const WallMap& map : WallMaps())
+        engine::SceneTable::RegisterNamed(map.name,
+                                          [&map](engine::Scene& scene) { BuildWallMap(scene, map); });
+}
+
+}  // namespace Game11
