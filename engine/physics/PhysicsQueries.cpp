@@ -19,6 +19,8 @@ namespace {
 constexpr float kFarthest = 1e6f;
 // A hit this close to the start means the query began inside (or touching) the collider.
 constexpr btScalar kStartFraction = 1e-6f;
+// The same for rays, in metres: a fraction of an unbounded ray would reach a metre out.
+constexpr btScalar kStartDistance = 1e-5f;
 
 struct Filter {
     std::uint32_t mask;
@@ -45,7 +47,7 @@ bool ValidDirection(const Vector3& direction, const char* query) {
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(const Filter& f, const btVector3& from, const btVector3& to, bool all)
-        : filter(f), from(from), to(to), all(all) {
+        : filter(f), from(from), to(to), length((to - from).length()), all(all) {
         m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
@@ -54,7 +56,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        if (r.m_hitFraction <= kStartFraction) return m_closestHitFraction;
+        if (r.m_hitFraction * length <= kStartDistance) return m_closestHitFraction;
         engine::Collider* c = PhysicsAccess::ColliderOf(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
         if (!filter.Collider(c)) return m_closestHitFraction;
         btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
@@ -83,6 +85,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     };
     Filter filter;
     btVector3 from, to;
+    btScalar length;
     bool all;
     std::vector<Hit> hits;
 };

@@ -36,6 +36,16 @@ TEST_F(PhysicsQueriesTest, RayReportsTheNearestHitWithPointNormalAndDistance) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 1, 0}));
 }
 
+TEST_F(PhysicsQueriesTest, AnUnboundedRayHitsAColliderCloseToItsStart) {
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    for (float above : {0.61f, 0.05f, 3.f}) {
+        auto hit = Physics::Raycast({1, above, 1}, {0, -1, 0});
+        ASSERT_TRUE(hit) << above << " m above";
+        EXPECT_NEAR(hit->point.y, 0.f, 1e-3f);
+        EXPECT_NEAR(hit->distance, above, 1e-3f);
+    }
+}
+
 TEST_F(PhysicsQueriesTest, LayerMasksLeaveOutOtherLayers) {
     GameObject* wall = Box("Wall", {0, 0, 3});
     wall->SetLayer(4);
