@@ -95,9 +95,10 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
     ShellUi::Label("Text", prompt, "TAP TO PLAY", 96, Color::White(), ShellUi::kCenter, {0, 4}, {720, 160});
     engine::Tween::Scale(prompt->transform(), 1.08f, 0.55f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
     auto* hand =
-        ShellUi::Box("Hand", tap, ShellUi::kBottom, {250, 140}, {150, 150}, Color::White(), ShellUi::kHand);
+        ShellUi::Box("Hand", tap, ShellUi::kBottom, {250, 100}, {150, 150}, Color::White(), ShellUi::kHand);
     hand->raycastTarget = false;
-    engine::Tween::AnchorPos(hand->rectTransform(), {234, 162}, 0.55f)
+    // Pointing at the prompt from below, never over its words.
+    engine::Tween::AnchorPos(hand->rectTransform(), {234, 122}, 0.55f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
 

@@ -18,6 +18,9 @@ constexpr float kOfferGap = 36;
 
 UIHolderBooster* BuildBoosterHolder(const engine::Component* slot) {
     ShellUi::RegisterSprites();
+    // One holder per slot, so a second offer lies beside the first and one Hide takes them all.
+    if (engine::Transform* existing = slot->transform()->Find("UIHolderBooster"))
+        if (auto* holder = existing->gameObject()->GetComponent<UIHolderBooster>()) return holder;
     auto* root = ShellUi::FullScreen("UIHolderBooster", slot);
     return root->gameObject()->AddComponent<UIHolderBooster>();
 }

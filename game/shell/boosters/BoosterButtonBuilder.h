@@ -12,7 +12,7 @@ class Booster;
 class UIButtonBooster;
 class UIHolderBooster;
 
-// Fills `slot` (the start panel's booster slot, say) with the holder of the pre-game offers.
+// The holder of the pre-game offers in `slot` (the start panel's booster slot, say), made on the first call.
 UIHolderBooster* BuildBoosterHolder(const engine::Component* slot);
 
 // One more offer in the holder, set side by side with the others: the booster's icon and label and a

@@ -55,12 +55,13 @@ PanelStartParts BuildPanelStart(const engine::Component* parent, const std::stri
     parts.subtitle->fontSizeMax = 52;
 
     parts.settingButton = ShellUi::IconButton("BtnSetting", root, "Gear", ShellUi::kBlue, ShellUi::kTopRight,
-                                              {-110, -110}, 150);
+                                              {-100, -100}, 130);
     parts.removeAdsButton = ShellUi::IconButton("BtnRemoveAds", root, ShellUi::kNoAds, ShellUi::kYellow,
                                                 ShellUi::kTopLeft, {110, -110}, 150);
     panel->_btnRemoveAds = parts.removeAdsButton;
 
-    auto* shopHolder = ShellUi::Node("Shop", root, ShellUi::kBottomRight, {-150, 640}, {220, 280});
+    // Above the booster row, which two offers fill from side to side.
+    auto* shopHolder = ShellUi::Node("Shop", root, ShellUi::kBottomRight, {-150, 900}, {220, 280});
     parts.shopButton = ShellUi::IconButton("BtnShop", shopHolder, ShellUi::kShirt, ShellUi::kTeal,
                                            ShellUi::kTop, {0, -95}, 190);
     ShellUi::Box("ShopTag", shopHolder, ShellUi::kBottom, {0, 40}, {200, 76}, ShellUi::kInk)->raycastTarget =

@@ -34,6 +34,11 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr int kPanelsSortingOrder = 10;
+// The panels keep the middle of the screen free, from 585 to 1335 of the 1920 reference units (a
+// medium rectangle of 250 dp on a phone); the choices lie below it, the hint above it.
+constexpr Vector2 kBigChoice{0, 400};
+constexpr Vector2 kPlainChoice{0, 175};
+constexpr Vector2 kHintAt{0, -490};
 
 // --- the world ---
 
@@ -106,7 +111,9 @@ void LyingCharacter() {
     ground->transform()->SetLocalPosition({0, -0.5f, 0});
     ground->AddComponent<engine::BoxCollider>()->SetSize({30, 1, 30});
     auto* character = Plinkar::CharacterBuilder::Build(nullptr, {.name = "Character", .skin = 0});
-    character->transform()->SetLocalPosition({0, 0.05f, 1.1f});
+    // It falls to its left, across the view: standing left of the middle, it comes to rest centred in
+    // the room the panels leave, narrow screens included.
+    character->transform()->SetLocalPosition({-0.65f, 0.05f, 1.1f});
     character->transform()->SetLocalEulerAngles({0, 160, 0});
     engine::GameObject::Create("RewardResult")->AddComponent<RewardResult>()->character = character;
 }
@@ -175,14 +182,15 @@ engine::RectTransform* Ribbon(PanelBase* panel, const std::string& text, Color c
     return ribbon;
 }
 
-// What the default claim pays, shown under the ribbon.
+// What the default claim pays, right under the ribbon: the middle of the screen is the lying
+// character's, and the medium rectangle's when one shows.
 void RewardCard(PanelBase* panel, const std::string& amount) {
-    auto* card = ShellUi::Node("Reward", panel, ShellUi::kTop, {0, -700}, {560, 170});
-    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {560, 170}, ShellUi::kInk.WithAlpha(0.85f))
+    auto* card = ShellUi::Node("Reward", panel, ShellUi::kTop, {0, -480}, {560, 160});
+    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {560, 160}, ShellUi::kInk.WithAlpha(0.85f))
         ->raycastTarget = false;
     ShellUi::Box("Coin", card, ShellUi::kCenter, {-185, 0}, {124, 124}, ShellUi::kWhite, kCoinSprite)
         ->raycastTarget = false;
-    ShellUi::Label("Amount", card, amount, 96, ShellUi::kYellow, ShellUi::kCenter, {62, 4}, {360, 150});
+    ShellUi::Label("Amount", card, amount, 96, ShellUi::kYellow, ShellUi::kCenter, {62, 4}, {360, 140});
     panel->m_elementAnims.push_back(Pop(card, 0.35f));
 }
 
@@ -191,9 +199,8 @@ engine::Button* VideoButton(const std::string& name, const engine::Component* pa
                             Color color, Vector2 position) {
     auto* button =
         ShellUi::TextButton(name, parent, text, color, ShellUi::kBottom, position, {780, 230}, 104);
-    if (auto* face = button->transform()->Find("Face"))
-        BuildVideoBadge(face->gameObject()->GetComponent<engine::RectTransform>(), ShellUi::kTopRight,
-                        {-30, -6}, 1.3f);
+    // On the button's corner, clear of its label; not on the face, whose mask (for the shine) would clip it.
+    BuildVideoBadge(button, ShellUi::kTopRight, {-40, 20}, 1.3f);
     return button;
 }
 
@@ -215,8 +222,8 @@ void Bind(engine::Button* button, ResultScreenControl* control, Handler handler)
 
 void ClaimButtons(PanelBase* panel, ResultScreenControl* control, void (ResultScreenControl::*more)(),
                   void (ResultScreenControl::*plain)()) {
-    auto* claimMore = VideoButton("BtnClaimX3", panel, "CLAIM x3", ShellUi::kGreen, {0, 520});
-    auto* claim = LinkButton("BtnClaim", panel, "CLAIM 1000", {0, 250});
+    auto* claimMore = VideoButton("BtnClaimX3", panel, "CLAIM x3", ShellUi::kGreen, kBigChoice);
+    auto* claim = LinkButton("BtnClaim", panel, "CLAIM 1000", kPlainChoice);
     Bind(claimMore, control, more);
     Bind(claim, control, plain);
     // A shine sweeps across the rewarded claim, clipped to its face.
@@ -236,7 +243,7 @@ void ClaimButtons(PanelBase* panel, ResultScreenControl* control, void (ResultSc
 
 PanelBase* WinPanel(const engine::Component* parent, ResultScreenControl* control) {
     PanelBase* panel = Panel("PanelWin", parent);
-    Ribbon(panel, "YOU WIN!", ShellUi::kGreen, ShellUi::kWhite, "LEVEL CLEARED");
+    Ribbon(panel, "YOU WIN!", ShellUi::kGreen, ShellUi::kWhite, "");
     RewardCard(panel, "+1000");
     ClaimButtons(panel, control, &ResultScreenControl::ClaimX3Win_OnClick,
                  &ResultScreenControl::ClaimRewardWin_OnClick);
@@ -245,8 +252,8 @@ PanelBase* WinPanel(const engine::Component* parent, ResultScreenControl* contro
 
 PanelBase* RoundEndPanel(const engine::Component* parent, ResultScreenControl* control) {
     PanelBase* panel = Panel("PanelReward", parent);
-    Ribbon(panel, "ROUND COMPLETE!", ShellUi::kYellow, ShellUi::kInk,
-           "ROUND " + std::to_string(Static::CurrentLevel + 1) + " CLEARED");
+    Ribbon(panel, "ROUND " + std::to_string(Static::CurrentLevel + 1) + " CLEARED!", ShellUi::kYellow,
+           ShellUi::kInk, "");
     RewardCard(panel, "+1000");
     ClaimButtons(panel, control, &ResultScreenControl::ClaimX3Final_OnClick,
                  &ResultScreenControl::ClaimRewardFinal_OnClick);
@@ -260,10 +267,10 @@ PanelBase* LosePanel(const engine::Component* parent, ResultScreenControl* contr
 
     // Moving on is free: a video buys another try.
     auto* pass = ShellUi::FullScreen("LoseLevelPass", panel);
-    ShellUi::Label("Hint", pass, "WATCH A VIDEO TO TRY AGAIN", 54, ShellUi::kWhite, ShellUi::kTop, {0, -700},
+    ShellUi::Label("Hint", pass, "WATCH A VIDEO TO TRY AGAIN", 54, ShellUi::kWhite, ShellUi::kTop, kHintAt,
                    {1000, 90});
-    auto* retryReward = VideoButton("BtnRetryReward", pass, "RETRY", ShellUi::kGreen, {0, 520});
-    auto* loseIt = LinkButton("BtnLoseIt", pass, "NO, THANKS", {0, 250});
+    auto* retryReward = VideoButton("BtnRetryReward", pass, "RETRY", ShellUi::kGreen, kBigChoice);
+    auto* loseIt = LinkButton("BtnLoseIt", pass, "NO, THANKS", kPlainChoice);
     Bind(retryReward, control, &ResultScreenControl::RetryReward_OnClick);
     Bind(loseIt, control, &ResultScreenControl::LoseIt_OnClick);
     control->_loseLevelPass = pass->gameObject();
@@ -271,10 +278,10 @@ PanelBase* LosePanel(const engine::Component* parent, ResultScreenControl* contr
     // The level must be played again: a video skips it.
     auto* notPass = ShellUi::FullScreen("LoseLevelNotPass", panel);
     ShellUi::Label("Hint", notPass, "TRY AGAIN OR SKIP THE LEVEL", 54, ShellUi::kWhite, ShellUi::kTop,
-                   {0, -700}, {1000, 90});
-    auto* next = VideoButton("BtnNext", notPass, "SKIP LEVEL", ShellUi::kYellow, {0, 520});
+                   kHintAt, {1000, 90});
+    auto* next = VideoButton("BtnNext", notPass, "SKIP LEVEL", ShellUi::kYellow, kBigChoice);
     auto* retry = ShellUi::TextButton("BtnRetry", notPass, "RETRY", ShellUi::kBlue, ShellUi::kBottom,
-                                      {0, 250}, {600, 170}, 84);
+                                      kPlainChoice, {600, 170}, 84);
     Bind(next, control, &ResultScreenControl::Next_OnClick);
     Bind(retry, control, &ResultScreenControl::Retry_OnClick);
     control->_loseLevelNotPass = notPass->gameObject();

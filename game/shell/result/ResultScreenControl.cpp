@@ -43,7 +43,9 @@ void ResultScreenControl::Start() {
             "ResultScreenControl: no rating popup is set; the interstitial gate is left as it is");
     ServiceHooks::Banner().HideBanner();
     if (!rate || !rate->IsShow()) {
-        if (AdsManager* ads = AdsManager::Instance()) ads->ShowMRec();
+        // Centred, where the panels leave it room: the lobby's ad zone may have left it on the bottom
+        // edge, over the choices.
+        if (AdsManager* ads = AdsManager::Instance()) ads->ShowMRec(platform::AdPosition::Centered);
     }
     const bool pass = Static::IsPassLevelWhenLose();
     if (engine::GameObject* variant = _loseLevelPass.get()) variant->SetActive(pass);

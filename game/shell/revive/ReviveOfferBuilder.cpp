@@ -12,6 +12,7 @@ namespace {
 
 // Above the in-game panels of the level scenes.
 constexpr int kOfferSortingOrder = 50;
+constexpr engine::Vector2 kCardSize{900, 1300};
 
 UIScale* Pop(engine::Component* element, float duration) {
     auto* anim = element->gameObject()->AddComponent<UIScale>();
@@ -33,10 +34,11 @@ UIButtonRevive* BuildReviveOffer(const engine::Component* parent) {
     offer->canvasGroup = main->gameObject()->AddComponent<engine::CanvasGroup>();
     auto* panel = main->gameObject()->AddComponent<PanelBase>();
 
-    auto* card = ShellUi::Node("Card", main, ShellUi::kCenter, {0, 80}, {900, 1120});
-    ShellUi::Box("Shadow", card, ShellUi::kCenter, {0, -18}, {900, 1120}, ShellUi::kInk.WithAlpha(0.45f))
+    // The card holds every choice, so whatever the level shows below the dim never shows through them.
+    auto* card = ShellUi::Node("Card", main, ShellUi::kCenter, {0, -10}, kCardSize);
+    ShellUi::Box("Shadow", card, ShellUi::kCenter, {0, -18}, kCardSize, ShellUi::kInk.WithAlpha(0.45f))
         ->raycastTarget = false;
-    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {900, 1120}, ShellUi::kCard);
+    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, kCardSize, ShellUi::kCard);
 
     ShellUi::Box("RibbonLip", card, ShellUi::kTop, {0, -12}, {780, 190}, ShellUi::Darker(ShellUi::kPink))
         ->raycastTarget = false;
@@ -46,7 +48,7 @@ UIButtonRevive* BuildReviveOffer(const engine::Component* parent) {
                    {0, -170}, {820, 70});
 
     // The ring drains from full to empty as the seconds run out.
-    auto* clock = ShellUi::Node("Clock", card, ShellUi::kCenter, {0, 90}, {500, 500});
+    auto* clock = ShellUi::Node("Clock", card, ShellUi::kCenter, {0, 180}, {500, 500});
     ShellUi::Box("Track", clock, ShellUi::kCenter, {0, 0}, {500, 500}, ShellUi::kInk, "Circle")
         ->raycastTarget = false;
     auto* progress =
@@ -62,7 +64,7 @@ UIButtonRevive* BuildReviveOffer(const engine::Component* parent) {
         ShellUi::Label("tmpTimer", clock, "10", 220, ShellUi::kWhite, ShellUi::kCenter, {0, 6}, {360, 300});
 
     offer->button = ShellUi::TextButton("BtnRevive", card, "REVIVE", ShellUi::kGreen, ShellUi::kBottom,
-                                        {0, 190}, {720, 210}, 104);
+                                        {0, 370}, {720, 210}, 104);
     if (engine::Transform* label = offer->button->transform()->Find("Face/Label")) {
         auto* rect = label->gameObject()->GetComponent<engine::RectTransform>();
         rect->SetAnchoredPosition({60, 4});
@@ -74,8 +76,8 @@ UIButtonRevive* BuildReviveOffer(const engine::Component* parent) {
     if (engine::Transform* face = offer->button->transform()->Find("Face"))
         face->gameObject()->AddComponent<UIShakeButton>()->_shakingRotation = {0, 0, 8};
 
-    auto* noThanks = ShellUi::Label("BtnNoThanks", main, "NO, THANKS", 64, ShellUi::kWhite.WithAlpha(0.85f),
-                                    ShellUi::kCenter, {0, -640}, {600, 120});
+    auto* noThanks = ShellUi::Label("BtnNoThanks", main, "NO, THANKS", 64, ShellUi::kInk.WithAlpha(0.6f),
+                                    ShellUi::kCenter, {0, -560}, {600, 120});
     noThanks->raycastTarget = true;
     auto* decline = noThanks->gameObject()->AddComponent<engine::Button>();
     decline->onClick.Add(offer, [offer] { offer->OnClickNothanks(); });

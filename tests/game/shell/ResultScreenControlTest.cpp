@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/shell/result/RewardResult.h"
+#include "platform/MaxSdk.h"
 #include "tests/game/shell/ShellResultFixture.h"
 
 namespace fifteen::testing {
@@ -158,6 +159,23 @@ TEST_F(ResultScreenControlTest, TheMediumRectangleWaitsWhileTheRatingPopupIsUp) 
         EXPECT_EQ(Result()->rateZK->IsShow(), paid);
         EXPECT_EQ(Shows("ShowMRec"), paid ? 0 : 1) << (paid ? "paid" : "organic");
     }
+}
+
+TEST_F(ResultScreenControlTest, TheMediumRectangleShowsCentredWhereverTheLobbyLeftIt) {
+    Boot({2, 3}, 0, LevelScene(false));
+    platform::MaxSdk::Get().UpdateMRecPosition(AdsManager::Instance()->MrecAdUnitId(),
+                                               platform::AdPosition::BottomCenter);
+    Master()->StartGame();
+    Master()->GameWin();
+    ASSERT_TRUE(Arrive(kResultSceneIndex));
+    bool shown = false;
+    for (const auto& view : platform::MaxSdk::Get().VisibleViews())
+        if (view.mrec) {
+            shown = true;
+            EXPECT_EQ(view.position, platform::AdPosition::Centered);
+            EXPECT_FALSE(view.dp.has_value());
+        }
+    EXPECT_TRUE(shown);
 }
 
 // Two presses in the moment before an ad covers the screen (or with none to show): the second must

@@ -36,6 +36,8 @@ protected:
         ShellResultFixture::SetUp();
         if (!SetUpRender()) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
         engine::RenderSettings::Reset();
+        // A 360 dp phone at 540 px, so the medium rectangle has its true size.
+        scenario().max.density = 1.5f;
         // Only the frames that are kept are drawn.
         renderer_->drawing = false;
     }
