@@ -45,6 +45,9 @@ void Dress(engine::Humanoid& body) {
     Prop("Pack", body.bone(HumanBone::Chest), Primitives::Cube(), kHarness, {0, 0.05f, -0.17f}, {0, 0, 0},
          {0.28f, 0.34f, 0.12f});
     Prop("Head", body.bone(HumanBone::Head), Primitives::Sphere(0.12f, 16, 10), kSkin, {0, 0.11f, 0});
+    for (float side : {-0.045f, 0.045f})
+        Prop("Eye", body.bone(HumanBone::Head), Primitives::Sphere(0.018f, 8, 6), kHarness,
+             {side, 0.12f, 0.108f});
     Prop("Helmet", body.bone(HumanBone::Head), Primitives::Sphere(0.135f, 16, 10), kHelmet,
          {0, 0.15f, -0.01f}, {0, 0, 0}, {1.f, 0.8f, 1.f});
     for (HumanBone upper : {HumanBone::LeftUpperArm, HumanBone::RightUpperArm})

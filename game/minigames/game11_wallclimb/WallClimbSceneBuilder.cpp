@@ -41,8 +41,11 @@ void BuildCameraRig(engine::Scene& scene, Transform* climber) {
     rig->transform()->SetPosition({climber->position().x + T::kCameraOffset.x,
                                    climber->position().y + T::kCameraOffset.y, T::kCameraOffset.z});
     auto* fx = GameObject::Create("WinFx", rig->transform());
-    fx->transform()->SetLocalPosition({0, -1.f, 8.f});
-    fx->AddComponent<engine::ParticleSystem>()->settings = engine::ParticlePresets::Confetti();
+    // Shot from before the view toward the landing; it rides with the rig as it zooms in.
+    fx->transform()->SetLocalPosition({0, -1.2f, 6.5f});
+    auto* confetti = fx->AddComponent<engine::ParticleSystem>();
+    confetti->settings = engine::ParticlePresets::Confetti();
+    confetti->settings.space = engine::ParticleSpace::Local;
     fx->SetActive(false);
 
     auto* go = GameObject::Create("Main Camera", rig->transform());
