@@ -78,6 +78,25 @@ TEST_F(UIButtonBoosterTest, TakingAnOfferAppliesItOnceHidesEveryOfferAndLogsTheC
     EXPECT_EQ(other->actives, 0);
 }
 
+// Offers added one at a time to a start panel's slot (as a mini-game with two boosters adds them)
+// lie side by side in the slot's one holder, and taking either hides both.
+TEST_F(UIButtonBoosterTest, OffersAddedOneByOneShareTheSlotsHolder) {
+    Boot({2}, 0, LevelScene(true, [](engine::Canvas* canvas, ShellLevelControl*) {
+             auto* slot = engine::RectTransform::Create("BoosterSlot", canvas);
+             for (const char* label : {"MORE TIME", "SPEED UP"})
+                 AddBoosterOffer(BuildBoosterHolder(slot), nullptr, label, "Arrow")
+                     ->gameObject()
+                     ->AddComponent<TestBooster>();
+         }));
+    engine::Transform* slot = Find("Canvas/BoosterSlot")->transform();
+    ASSERT_EQ(slot->childCount(), 1);
+    ASSERT_EQ(OfferButton(0)->parent(), OfferButton(1)->parent());
+    EXPECT_NE(OfferButton(0)->localPosition().x, OfferButton(1)->localPosition().x);
+    TapOn(OfferButton(0));
+    Run(6);
+    EXPECT_TRUE(Offers().empty()) << "every offer is hidden";
+}
+
 TEST_F(UIButtonBoosterTest, AnAdWithoutRewardLeavesTheOffersAsTheyWere) {
     scenario().max.rewarded.show = platform::ShowOutcome::ClosedEarly;
     BootLevel();
