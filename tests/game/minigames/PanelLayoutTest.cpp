@@ -26,6 +26,7 @@
 #include "game/minigames/game08_matrix/UIButtonShape.h"
 #include "game/minigames/game09_counteract/CounteractSceneBuilder.h"
 #include "game/minigames/game10_balance/BalanceSceneBuilder.h"
+#include "game/minigames/game11_wallclimb/WallClimbSceneBuilder.h"
 #include "game/shell/characters/Character.h"
 #include "game/shell/result/RewardResult.h"
 #include "tests/game/minigames/DrawnUi.h"
@@ -76,6 +77,7 @@ protected:
         Game8::RegisterScenes();
         Game9::RegisterScenes();
         Game10::RegisterScenes();
+        Game11::RegisterScenes();
     }
     void TearDown() override {
         engine::Text::SetMeasurer(nullptr);
@@ -201,6 +203,8 @@ std::vector<ScreenCase> Cases() {
             out.push_back({std::string("Lobby_") + l.name + s, l.scene, Reach::Lobby, shape});
             out.push_back({std::string("Revive_") + l.name + s, l.scene, Reach::Revive, shape});
         }
+        // The wall climb holds no revive offer.
+        out.push_back({"Lobby_WallClimb" + s, 12, Reach::Lobby, shape});
         out.push_back({"Shop" + s, 6, Reach::Shop, shape});
         out.push_back({"ResultLose" + s, 6, Reach::Lose, shape});
         out.push_back({"ResultWin" + s, 6, Reach::Win, shape});
