@@ -61,7 +61,7 @@ PanelInGameParts BuildPanelInGame(const engine::Component* canvas) {
     parts.tut->SetActive(false);
 
     auto* booster = BuildIngameBooster<BoosterSpeedIngame>(root, "IncreaseSpeed", "SPEED", "Arrow",
-                                                           ShellUi::kTopRight, {-140, -170});
+                                                           ShellUi::kTopRight, {-165, -200});
     parts.booster = booster->gameObject();
     parts.joystick->gameObject()->SetActive(false);
     root->gameObject()->SetActive(false);

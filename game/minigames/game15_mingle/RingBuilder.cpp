@@ -26,7 +26,7 @@ using engine::Transform;
 using engine::Vector3;
 using T = MingleTuning;
 
-constexpr Color kHallFloor = Color::Hex(0xF2C6D6);
+constexpr Color kHallFloor = Color::Hex(0xEE9DC0);
 constexpr Color kHallRim = Color::Hex(0xE08DAE);
 constexpr Color kWallA = Color::Hex(0x4FB6E8);
 constexpr Color kWallB = Color::Hex(0xF5A3C7);
