@@ -12,6 +12,7 @@
 #include "game/minigames/game09_counteract/CounteractSceneBuilder.h"
 #include "game/minigames/game10_balance/BalanceSceneBuilder.h"
 #include "game/minigames/game11_wallclimb/WallClimbSceneBuilder.h"
+#include "game/minigames/game12_escape/EscapeSceneBuilder.h"
 #include "game/minigames/game14_hideandseek/HideAndSeekSceneBuilder.h"
 #include "game/minigames/game15_mingle/MingleSceneBuilder.h"
 #include "game/shell/result/ResultSceneBuilder.h"
@@ -36,6 +37,7 @@ void RegisterScenes() {
     Game9::RegisterScenes();
     Game10::RegisterScenes();
     Game11::RegisterScenes();
+    Game12::RegisterScenes();
     Game14::RegisterScenes();
     Game15::RegisterScenes();
     ReviveOfferHook::Install();
