@@ -35,7 +35,7 @@
 namespace fifteen::testing {
 namespace {
 
-enum class Reach { Lobby, Revive, Lose, Win, Shop };
+enum class Reach { Lobby, Revive, Lose, LosePass, Win, RoundEnd, Shop };
 
 struct Shape {
     const char* name;
@@ -137,6 +137,8 @@ protected:
     }
 
     void ReachScreen(const ScreenCase& c) {
+        // The lose panel's other variant, by the remote rule.
+        if (c.reach == Reach::LosePass) Remote({{"IsPassLevelWhenLose", true}});
         Boot({c.scene});
         ASSERT_TRUE(Arrive(c.scene));
         switch (c.reach) {
@@ -147,19 +149,22 @@ protected:
                 break;
             case Reach::Revive:
             case Reach::Lose:
+            case Reach::LosePass:
                 StartLevel(c.scene);
                 for (int s = 0; s < 300 && !OfferOpen(); ++s) {
                     CarelessInput(c.scene);
                     RunUntil(OfferOpen, 1);
                 }
                 ASSERT_TRUE(OfferOpen()) << "the revive offer never opened";
-                if (c.reach == Reach::Lose) {
+                if (c.reach != Reach::Revive) {
                     Run(1);
                     ASSERT_TRUE(TapButton("BtnNoThanks"));
                     ASSERT_TRUE(Arrive(kResultSceneIndex, 30));
+                    ASSERT_EQ(Result()->_loseLevelPass->activeSelf(), c.reach == Reach::LosePass);
                 }
                 break;
             case Reach::Win:
+            case Reach::RoundEnd:
                 StartLevel(c.scene);
                 // Tug of war: steady taps pull the rope home.
                 for (int i = 0; i < 5 * 40 && Master()->TypeStateGame() == TypeStateGame::Playing; ++i) {
@@ -168,6 +173,13 @@ protected:
                 }
                 ASSERT_EQ(Master()->TypeStateGame(), TypeStateGame::GameWin);
                 ASSERT_TRUE(Arrive(kResultSceneIndex, 30));
+                if (c.reach == Reach::RoundEnd) {
+                    // The level was the round's only one: the claim opens the round-end panel.
+                    Run(1.5);
+                    ASSERT_TRUE(TapButton("BtnClaim"));
+                    ASSERT_TRUE(
+                        RunUntil([] { return Result() && Result()->_panelReward->activeSelf(); }, 10));
+                }
                 break;
         }
         Run(1.5);  // the panels' animations settle
@@ -208,6 +220,8 @@ std::vector<ScreenCase> Cases() {
         out.push_back({"Shop" + s, 6, Reach::Shop, shape});
         out.push_back({"ResultLose" + s, 6, Reach::Lose, shape});
         out.push_back({"ResultWin" + s, 6, Reach::Win, shape});
+        out.push_back({"ResultLosePass" + s, 6, Reach::LosePass, shape});
+        out.push_back({"ResultRoundEnd" + s, 6, Reach::RoundEnd, shape});
     }
     return out;
 }
