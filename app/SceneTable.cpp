@@ -13,6 +13,7 @@
 #include "game/minigames/game10_balance/BalanceSceneBuilder.h"
 #include "game/minigames/game11_wallclimb/WallClimbSceneBuilder.h"
 #include "game/minigames/game12_escape/EscapeSceneBuilder.h"
+#include "game/minigames/game13_runaway/RunawaySceneBuilder.h"
 #include "game/minigames/game14_hideandseek/HideAndSeekSceneBuilder.h"
 #include "game/minigames/game15_mingle/MingleSceneBuilder.h"
 #include "game/shell/result/ResultSceneBuilder.h"
@@ -38,6 +39,7 @@ void RegisterScenes() {
     Game10::RegisterScenes();
     Game11::RegisterScenes();
     Game12::RegisterScenes();
+    Game13::RegisterScenes();
     Game14::RegisterScenes();
     Game15::RegisterScenes();
     ReviveOfferHook::Install();

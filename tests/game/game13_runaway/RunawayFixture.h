@@ -1,0 +1,127 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Screen.h"
+#include "game/minigames/game13_runaway/EnemyFightForward.h"
+#include "game/minigames/game13_runaway/FinalRoad.h"
+#include "game/minigames/game13_runaway/Game13Controller.h"
+#include "game/minigames/game13_runaway/Member.h"
+#include "game/minigames/game13_runaway/MemberFighting.h"
+#include "game/minigames/game13_runaway/MembersManager.h"
+#include "game/minigames/game13_runaway/PlayerController.h"
+#include "game/minigames/game13_runaway/RunawaySceneBuilder.h"
+#include "game/minigames/game13_runaway/RunawayTuning.h"
+#include "game/minigames/game13_runaway/Saw.h"
+#include "tests/game/minigames/MiniGameFixture.h"
+
+namespace fifteen::testing {
+
+// The runaway crowd reached through the loading scene, in the lobby, with a stand-in revive offer
+// (revive->Accept() pays, Master()->GameOver() declines).
+class RunawayFixture : public MiniGameFixture {
+protected:
+    using T = Game13::RunawayTuning;
+
+    void Boot() { BootLevel(Game13::RegisterScenes, Game13::kSceneIndex); }
+    void BootAndStart() {
+        Boot();
+        TapButton("BtnStart");
+        Step();
+    }
+
+    static Game13::MembersManager& Crowd() { return *Game13::MembersManager::I(); }
+    static Game13::PlayerController& Input() { return *Game13::PlayerController::I(); }
+    static Game13::FinalRoad& Final() { return *Game13::FinalRoad::I(); }
+    static int CrowdSize() { return static_cast<int>(Crowd().Members().size()); }
+    static engine::Vector3 Centre() { return Crowd().CenterPoint->position(); }
+    static float FrontZ() {
+        float z = -1e9f;
+        for (const auto& m : Crowd().Members())
+            if (m) z = std::max(z, m->transform()->position().z);
+        return z;
+    }
+    static int LivingSoldiers() { return static_cast<int>(Final().AllJanitor.size()); }
+
+    // Where a player's thumb rests: the middle of the stick's area.
+    static engine::Vector2 Thumb() {
+        return {static_cast<float>(engine::Screen::width()) * 0.5f,
+                static_cast<float>(engine::Screen::height()) * 0.2f};
+    }
+    // The stick's full deflection in screen pixels.
+    static float StickRange() { return 150.f * static_cast<float>(engine::Screen::width()) / 1080.f; }
+
+    void Hold() {
+        TouchDown(Thumb());
+        held_ = true;
+        h_ = 0;
+    }
+    void Release() {
+        TouchUp(Thumb() + engine::Vector2{h_ * StickRange(), 0});
+        held_ = false;
+    }
+    // The thumb slides to a deflection h in -1..1 (one frame).
+    void Steer(float h) {
+        h_ = std::clamp(h, -1.f, 1.f);
+        TouchMove(Thumb() + engine::Vector2{h_ * StickRange(), 0});
+    }
+
+    // A player holding and steering the crowd's centre toward lane(z) each frame, for at most
+    // `seconds` or until stop() holds. wait(z) true lets go of the screen for that frame.
+    void Run(const std::function<float(float)>& lane, double seconds, const std::function<bool()>& stop = {},
+             const std::function<bool(float)>& wait = {}) {
+        for (double t = 0; t < seconds; t += frameDt) {
+            if (stop && stop()) return;
+            if (!Playing() || Input().ManualMove) {
+                Step();
+                continue;
+            }
+            const float z = FrontZ();
+            const bool pause = wait && wait(z);
+            if (pause && held_) {
+                Release();
+                continue;
+            }
+            if (!pause && !held_) {
+                Hold();
+                continue;
+            }
+            if (held_) {
+                const float error = lane(z) - Centre().x;
+                Steer(std::clamp(error * 1.5f, -1.f, 1.f));
+            } else {
+                Step();
+            }
+        }
+    }
+
+    // The careful player: down the middle to gather, past the saws when the blade has just gone by,
+    // right of the spinning bar, around the knife enemies.
+    static float CarefulLane(float z) {
+        if (z > 28.f && z < 37.f) return 1.6f;
+        if (z > 41.f && z < 48.f) return 2.f;
+        if (z > 80.f && z < 88.f) return 1.2f;
+        if (z > 96.f && z < 103.f) return -1.5f;
+        if ((z > 16.f && z < 23.f) || (z > 84.f && z < 91.f)) return -1.6f;
+        return 0.f;
+    }
+    // Waits before a saw until its blade has crossed to the right heading away.
+    static bool CarefulWait(float z) {
+        for (float sawZ : {T::kSawZ, T::kSaw2Z}) {
+            if (z < sawZ - 2.6f || z > sawZ - 1.6f) continue;
+            for (Game13::Saw* saw : engine::Object::FindObjectsOfType<Game13::Saw>()) {
+                if (std::abs(saw->center.z - sawZ) > 0.1f) continue;
+                const float x = saw->sawMoveable->position().x;
+                const bool goingRight = saw->currentTarget.x > 0;
+                return !(goingRight && x > 0.3f && x < 1.6f);
+            }
+        }
+        return false;
+    }
+
+    bool held_ = false;
+    float h_ = 0;
+};
+
+}  // namespace fifteen::testing
