@@ -20,12 +20,13 @@ struct RunawayTuning {
         float x;
         float z;
     };
-    // Grey members along the road, clear of pads and of the final trigger.
+    // Grey members down the middle of the road, clear of pads and of the final trigger: a crowd kept
+    // to the edges passes them by.
     static constexpr std::array<Spot, 24> kGreyMembers{{
-        {-0.9f, 6.f},  {0.9f, 6.f},   {0.f, 7.5f},  {-1.2f, 12.f}, {-0.4f, 12.5f}, {0.4f, 12.5f},
-        {1.2f, 12.f},  {-0.8f, 26.f}, {0.8f, 26.f}, {0.f, 27.2f},  {-1.f, 39.f},   {0.f, 39.5f},
-        {1.f, 39.f},   {0.f, 40.5f},  {-1.f, 66.f}, {0.f, 67.f},   {1.f, 66.f},    {-1.2f, 75.f},
-        {-0.4f, 76.f}, {0.4f, 76.f},  {1.2f, 75.f}, {-0.8f, 93.f}, {0.f, 94.f},    {0.8f, 93.f},
+        {-0.9f, 6.f},  {0.9f, 6.f},   {0.f, 7.5f},   {-0.9f, 12.f}, {-0.3f, 12.5f}, {0.3f, 12.5f},
+        {0.9f, 12.f},  {-0.8f, 26.f}, {0.8f, 26.f},  {0.f, 27.2f},  {-0.9f, 39.f},  {0.f, 39.5f},
+        {0.9f, 39.f},  {0.f, 40.5f},  {-0.9f, 66.f}, {0.f, 67.f},   {0.9f, 66.f},   {-0.9f, 75.f},
+        {-0.3f, 76.f}, {0.3f, 76.f},  {0.9f, 75.f},  {-0.8f, 93.f}, {0.f, 94.f},    {0.8f, 93.f},
     }};
 
     // A saw running across the road at kSawZ, a spinning bar at kSpinnerZ.
@@ -40,8 +41,8 @@ struct RunawayTuning {
     // against a gravity of 10 stays up 3 s, 18 units of road).
     static constexpr float kPadZ = 50.f;
     static constexpr float kPadDepth = 1.6f;
-    static constexpr float kSpikesFrom = 55.f;
-    static constexpr float kSpikesTo = 60.f;
+    static constexpr float kSpikesFrom = 54.f;
+    static constexpr float kSpikesTo = 58.f;
     // Knife enemies facing the crowd.
     static constexpr std::array<Spot, 3> kKnifeEnemies{{{0.f, 45.f}, {-1.6f, 84.f}, {1.6f, 100.f}}};
     // A second saw before the castle.

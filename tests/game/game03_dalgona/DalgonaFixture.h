@@ -38,11 +38,6 @@ protected:
     }
     static Game3::Dalgona* Candy() { return Needle()._dalgona.get(); }
 
-    // Taps the middle of a UI element.
-    void TapOn(const engine::Component* element) {
-        engine::Canvas::ForceUpdateCanvases();
-        Tap(element->gameObject()->GetComponent<engine::RectTransform>()->screenPosition());
-    }
     static engine::Button* NamedButton(const std::string& name) {
         for (engine::Button* b : engine::Object::FindObjectsOfType<engine::Button>())
             if (b->gameObject()->name() == name) return b;

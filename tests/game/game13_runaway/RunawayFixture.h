@@ -28,7 +28,8 @@ protected:
     void BootAndStart() {
         Boot();
         TapButton("BtnStart");
-        Step();
+        // The start panel takes its touches for as long as it fades out.
+        StepSeconds(0.5);
     }
 
     static Game13::MembersManager& Crowd() { return *Game13::MembersManager::I(); }
@@ -88,8 +89,10 @@ protected:
                 continue;
             }
             if (held_) {
+                // Straight on once the crowd's edge touches the bound: pushing on only slows it down.
                 const float error = lane(z) - Centre().x;
-                Steer(std::clamp(error * 1.5f, -1.f, 1.f));
+                const bool atBound = Crowd().IsCollideLimit({error, 0, 1});
+                Steer(atBound || std::abs(error) < 0.1f ? 0.f : std::clamp(error * 1.5f, -1.f, 1.f));
             } else {
                 Step();
             }
@@ -106,18 +109,41 @@ protected:
         if ((z > 16.f && z < 23.f) || (z > 84.f && z < 91.f)) return -1.6f;
         return 0.f;
     }
-    // Waits before a saw until its blade has crossed to the right heading away.
-    static bool CarefulWait(float z) {
-        for (float sawZ : {T::kSawZ, T::kSaw2Z}) {
-            if (z < sawZ - 2.6f || z > sawZ - 1.6f) continue;
-            for (Game13::Saw* saw : engine::Object::FindObjectsOfType<Game13::Saw>()) {
-                if (std::abs(saw->center.z - sawZ) > 0.1f) continue;
-                const float x = saw->sawMoveable->position().x;
-                const bool goingRight = saw->currentTarget.x > 0;
-                return !(goingRight && x > 0.3f && x < 1.6f);
-            }
+    // Waits before a saw until its blade has crossed to the other half of the road, heading away from
+    // the side the crowd passes on (the crowd's centre x).
+    static bool WaitForSaw(float z, float side) {
+        for (Game13::Saw* saw : engine::Object::FindObjectsOfType<Game13::Saw>()) {
+            if (z < saw->center.z - 2.6f || z > saw->center.z - 1.6f) continue;
+            const float x = saw->sawMoveable->position().x;
+            const bool away =
+                side < 0 ? saw->currentTarget.x > saw->center.x : saw->currentTarget.x < saw->center.x;
+            const float far = side < 0 ? x - saw->center.x : saw->center.x - x;
+            return !(away && far > 0.3f && far < 1.6f);
         }
         return false;
+    }
+    static bool CarefulWait(float z) { return WaitForSaw(z, Centre().x); }
+
+    // The lone start member kept to one edge, where no grey member is in reach, past the saws.
+    static float EdgeLane(float) { return 2.5f; }
+    static bool EdgeWait(float z) { return WaitForSaw(z, 1.f); }
+
+    static Game13::Member& StartMember() { return *Crowd().startMember; }
+    static Game13::EnemyFightForward* FirstEnemy() {
+        Game13::EnemyFightForward* first = nullptr;
+        for (auto* e : engine::Object::FindObjectsOfType<Game13::EnemyFightForward>())
+            if (!first || e->transform()->position().z < first->transform()->position().z) first = e;
+        return first;
+    }
+    // n members in the crowd (the start member and n - 1 spawned), just short of the final trigger.
+    void CrowdAtTheCastle(int n) {
+        Crowd().SpawnMembersAround(n - 1);
+        StepSeconds(0.3);
+        for (const auto& m : Crowd().Members()) {
+            const engine::Vector3 at = m->transform()->position();
+            m->transform()->SetPosition({at.x, 0, T::kFinalTriggerZ - 2.5f + at.z * 0.3f});
+        }
+        Step();
     }
 
     bool held_ = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameMaster.h"
 #include "game/shell/result/ResultSceneBuilder.h"
@@ -59,6 +60,12 @@ protected:
     static void AcceptShellRevive() {
         UIButtonRevive::OnRevive.Raise();
         Offer()->Hide();
+    }
+
+    // Taps the middle of a UI element.
+    void TapOn(const engine::Component* element) {
+        engine::Canvas::ForceUpdateCanvases();
+        Tap(element->gameObject()->GetComponent<engine::RectTransform>()->screenPosition());
     }
 
     // A player's tap on the button of that name (the start panel's "BtnStart", say).
