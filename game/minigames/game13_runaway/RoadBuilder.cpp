@@ -239,8 +239,9 @@ FinalRoad* RoadBuilder::BuildFinalRoad(engine::Scene& scene) {
     road->line = Point("Line", root, {0, 0, T::kLineZ});
     road->janitorTemplate = CrowdBuilder::BuildJanitorTemplate(root);
     const float meet = (T::kPointMembersZ + T::kPointJanitorsZ) * 0.5f;
-    road->fightCam = FixedCamera("FightCam", root, {9.f, 8.f, meet - 9.f}, {0, 0.5f, meet});
-    road->endCam = FixedCamera("EndCam", root, {0, 3.4f, meet - 7.5f}, {0, 1.f, meet});
+    // The fight from above the crowd's shoulder; the end view faces the winners, who turn back to it.
+    road->fightCam = FixedCamera("FightCam", root, {5.5f, 10.f, meet - 13.f}, {0, 0.5f, meet - 1.f});
+    road->endCam = FixedCamera("EndCam", root, {0, 3.2f, meet - 8.f}, {0, 1.f, meet});
     return road;
 }
 

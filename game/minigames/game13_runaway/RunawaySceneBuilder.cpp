@@ -93,7 +93,7 @@ MembersManager* BuildCrowd(engine::Scene& scene, PlayerController* player) {
 
 void BuildWinFx(engine::Scene& scene, Game13Controller* control) {
     GameObject* fx = GameObject::Create("FxWin", scene);
-    fx->transform()->SetPosition({0, 3.f, (T::kPointMembersZ + T::kPointJanitorsZ) * 0.5f - 3.f});
+    fx->transform()->SetPosition({0, 4.f, (T::kPointMembersZ + T::kPointJanitorsZ) * 0.5f - 2.f});
     fx->AddComponent<engine::ParticleSystem>()->settings = engine::ParticlePresets::Confetti();
     fx->SetActive(false);
     control->fxWin = fx;

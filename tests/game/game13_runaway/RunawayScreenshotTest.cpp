@@ -45,8 +45,10 @@ TEST_F(RunawayScreenshotTest, LobbyRunJumpDuelAndTheFight) {
         CarefulLane, 40, [] { return Final().isActived; }, CarefulWait);
     StepSeconds(2.5);
     Shoot("game13_end_gather");
+    StepSeconds(2.5);
+    Shoot("game13_end_fighting");
     StepUntil([] { return !Playing(); }, 60 * 20);
-    StepSeconds(0.5);
+    StepSeconds(1.5);
     Shoot("game13_end_fight");
 }
 
