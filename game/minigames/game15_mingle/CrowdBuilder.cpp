@@ -32,13 +32,16 @@ CharacterMovement* Body(engine::GameObject* go, const char* tag, float speed, in
     agent->SetAcceleration(30.f);
     agent->SetAngularSpeed(720.f);
     agent->SetStoppingDistance(0.15f);
+    agent->SetObstacleAvoidance(engine::ObstacleAvoidance::Low);
     auto* movement = go->AddComponent<CharacterMovement>();
     movement->agent = agent;
     movement->coll = capsule;
     movement->rb = rb;
     movement->body = go->transform();
     movement->character =
-        Plinkar::CharacterBuilder::Build(go->transform(), {.name = "Character", .skin = skin});
+        // Death is a pose of the animation, never a fall: no ragdoll bodies to carry for 41 characters.
+        Plinkar::CharacterBuilder::Build(go->transform(),
+                                         {.name = "Character", .skin = skin, .ragdoll = false});
     const BloodEffects::Parts blood = BloodEffects::Attach(go->transform());
     movement->fxBlood = blood.splash;
     movement->bloodPS = blood.pool;
