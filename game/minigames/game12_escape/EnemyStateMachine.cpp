@@ -119,11 +119,13 @@ void EnemyStateMachine::LookForSquad() {
 bool EnemyStateMachine::CheckInFieldOfView(const engine::Transform& body) const {
     const engine::Vector3 at = transform()->position();
     const engine::Vector3 to = body.position() - at;
-    if (engine::Vec3::Distance(at, body.position()) > detectRadius) return false;
+    // The edges belong to the cone, within the rounding of a position set on them.
+    constexpr float kEdge = 1e-4f, kEdgeDegrees = 1e-3f;
+    if (engine::Vec3::Distance(at, body.position()) > detectRadius + kEdge) return false;
     engine::Vector3 forward = transform()->forward();
     forward.y = 0;
     const float angle = engine::Vec3::SignedAngle(forward, {to.x, 0, to.z}, {0, 1, 0});
-    return angle >= negativeAngle && angle <= positiveAngle;
+    return angle >= negativeAngle - kEdgeDegrees && angle <= positiveAngle + kEdgeDegrees;
 }
 
 bool EnemyStateMachine::CheckInZone(const engine::Transform& body) const {

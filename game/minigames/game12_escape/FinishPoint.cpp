@@ -23,11 +23,15 @@ void FinishPoint::MoveMembers(const std::vector<engine::Ref<MemberBody>>& member
 }
 
 engine::Routine FinishPoint::IE_MoveMembers(std::vector<engine::Ref<MemberBody>> members) {
+    std::erase_if(members, [](const engine::Ref<MemberBody>& m) { return !m || m->IsDead(); });
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (MemberBody* member = members[i].get(); member && !member->IsDead()) {
+        // A member gone during the walk is counted in, so the van still closes.
+        if (MemberBody* member = members[i].get())
             BoardOne(*member);
-            co_await engine::Wait::Seconds(intervalMember);
-        }
+        else
+            ++_started, ++_entered;
+        if (i + 1 == members.size()) break;
+        co_await engine::Wait::Seconds(intervalMember);
     }
     _walkDone = true;
     CheckAllIn();
@@ -67,8 +71,8 @@ void FinishPoint::BoardOne(MemberBody& member) {
             .Join(engine::Tween::Rotate(body, facing, kTurnTime))
             .Append(engine::Tween::Move(body, inside->position(), timeJumpMember));
     if (engine::Transform* van = vansBody.get())
-        sequence = sequence.Append(
-            engine::Tween::Scale(van, kPulse, kPulseTime).SetLoops(2, engine::LoopType::Yoyo));
+        sequence = sequence.Append(engine::Tween::Scale(van, kPulse, kPulseTime))
+                       .Append(engine::Tween::Scale(van, 1.f, kPulseTime));
     engine::Ref<engine::GameObject> who = member.gameObject();
     sequence.OnComplete([this, who] {
         SetShown(who, false);

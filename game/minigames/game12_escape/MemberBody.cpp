@@ -1,7 +1,6 @@
 #include "game/minigames/game12_escape/MemberBody.h"
 
 #include "game/core/Log.h"
-#include "game/minigames/game12_escape/FinishPoint.h"
 #include "game/minigames/game12_escape/PlayerController.h"
 #include "game/minigames/game12_escape/Staff.h"
 
@@ -13,8 +12,6 @@ void MemberBody::Awake() {
 }
 
 void MemberBody::TakeHit() {
-    // Once the van has taken the squad nobody can be killed any more.
-    if (FinishPoint* van = FinishPoint::I(); van && van->IsReceiving()) return;
     if (IsMainPlayer) {
         if (PlayerController* leader = PlayerController::I()) leader->TakeHit();
     } else if (Staff* staff = StaffCpt.get()) {

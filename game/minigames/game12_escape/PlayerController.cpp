@@ -98,6 +98,7 @@ void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
 
 void PlayerController::TakeHit() {
     if (IsImmortal || _isDead) return;
+    if (FinishPoint* van = FinishPoint::I(); van && van->IsReceiving()) return;
     // While the revive offer waits for the player's choice, nothing ends the play a second time.
     if (Game12Controller* control = Game12Controller::I.get(); control && control->IsOfferOpen()) return;
     Die();

@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameMaster.h"
+#include "game/minigames/game12_escape/FinishPoint.h"
 #include "game/minigames/game12_escape/MemberBody.h"
 #include "game/minigames/game12_escape/SquadMotion.h"
 #include "game/minigames/game12_escape/StaffDetector.h"
@@ -71,6 +72,11 @@ engine::Routine Staff::IE_Fight(engine::Ref<engine::Transform> target) {
     co_await SquadMotion::RunAt(transform(), target, radius);
     if (_isDead) co_return;
     if (auto* movement = Movement()) movement->KnifeAttackAnim();
+}
+
+void Staff::TakeHit() {
+    if (FinishPoint* van = FinishPoint::I(); van && van->IsReceiving()) return;
+    Die();
 }
 
 void Staff::Die() {

@@ -43,7 +43,8 @@ public:
     void Stop();
     void SpeedUp(float fraction) { moveSpeed *= 1.f + fraction; }
     void RunAnim();
-    void TakeHit() { Die(); }
+    // Nothing harms a member once the van has the squad.
+    void TakeHit();
     void Die();
     void Fight(engine::Transform* target) override;
 

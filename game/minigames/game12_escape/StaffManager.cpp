@@ -27,6 +27,8 @@ void StaffManager::RegistPrepare(Staff* staff) {
 }
 
 void StaffManager::AddStaff(Staff* staff) {
+    // The van takes the squad as it stood at the touch: nobody joins after it.
+    if (FinishPoint* van = FinishPoint::I(); van && van->IsReceiving()) return;
     if (std::any_of(StaffsCollected.begin(), StaffsCollected.end(),
                     [staff](const engine::Ref<Staff>& s) { return s.get() == staff; }))
         return;

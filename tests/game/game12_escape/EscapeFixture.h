@@ -55,8 +55,10 @@ protected:
         return {static_cast<float>(engine::Screen::width()) * 0.5f, 320.f};
     }
 
-    // Holds a finger on the stick and steers the leader straight to (x, z); true once there.
-    bool SteerTo(float x, float z, double seconds = 8) {
+    // Holds a finger on the stick and steers the leader straight at where() each frame, until done()
+    // holds (true) or the time is up (false).
+    bool SteerToward(const std::function<engine::Vector3()>& where, const std::function<bool()>& done,
+                     double seconds) {
         const engine::Vector2 centre = StickCentre();
         const float reach = static_cast<float>(engine::Screen::width()) * 0.2f;
         if (!held_) {
@@ -64,14 +66,22 @@ protected:
             held_ = true;
         }
         for (double t = 0; t < seconds; t += frameDt) {
-            const engine::Vector3 at = LeaderAt();
-            const float dx = x - at.x, dz = z - at.z;
+            if (done()) return true;
+            const engine::Vector3 at = LeaderAt(), to = where();
+            const float dx = to.x - at.x, dz = to.z - at.z;
             const float length = std::sqrt(dx * dx + dz * dz);
-            if (length < 0.25f) return true;
-            TouchMove(centre + engine::Vector2{dx / length, dz / length} * reach);
+            if (length > 1e-3f) TouchMove(centre + engine::Vector2{dx / length, dz / length} * reach);
             Step();
         }
-        return false;
+        return done();
+    }
+    // Steers straight to (x, z); true once there.
+    bool SteerTo(float x, float z, double seconds = 8) {
+        return SteerToward(
+            [x, z] {
+                return engine::Vector3{x, 0, z};
+            },
+            [x, z] { return std::hypot(x - LeaderAt().x, z - LeaderAt().z) < 0.25f; }, seconds);
     }
     // Lifts the finger: the squad stands still.
     void Release() {
