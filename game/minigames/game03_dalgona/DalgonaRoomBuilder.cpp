@@ -5,13 +5,13 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/mesh/TextMesh.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game03_dalgona/DalgonaCaseBuilder.h"
 #include "game/minigames/game03_dalgona/DalgonaLayout.h"
 #include "game/minigames/game03_dalgona/Game3Character.h"
 #include "game/shell/characters/CharacterBuilder.h"
 #include "game/shell/characters/SoldierBuilder.h"
+#include "game/shell/nativeads/NativeAdsTemplates.h"
 
 namespace Game3 {
 
@@ -133,19 +133,10 @@ EnemyController* DalgonaRoomBuilder::BuildGuard(engine::Scene& scene) {
     return guard;
 }
 
-engine::GameObject* DalgonaRoomBuilder::BuildNativeAdsContainer(engine::Scene& scene) {
-    engine::GameObject* board = engine::GameObject::Create("NativeAdsContainer", scene);
-    board->transform()->SetPosition({0, 3.3f, L::kRoomHalfDepth - 0.05f});
-    SceneProps::Block("Frame", board->transform(), {0, 0, 0}, {3.4f, 1.9f, 0.06f}, Color::Hex(0x1F2430));
-    SceneProps::Block("Face", board->transform(), {0, 0, -0.04f}, {3.2f, 1.7f, 0.02f}, Color::Hex(0xFDFBF7));
-    engine::GameObject* label = engine::GameObject::Create("Label", board->transform());
-    label->transform()->SetLocalPosition({0, 0, -0.06f});
-    auto* text = label->AddComponent<engine::TextMesh>("AD");
-    text->fontSize = 60;
-    text->characterSize = 0.12f;
-    text->color = Color::Hex(0x9AA5B1);
-    text->bold = true;
-    return board;
+NativeAdsBillboard* DalgonaRoomBuilder::BuildNativeAdsContainer(engine::Scene& scene) {
+    engine::GameObject* container = engine::GameObject::Create("NativeAdsContainer", scene);
+    return NativeAdsTemplates::BuildBillboard(container->transform(), {0, 3.3f, L::kRoomHalfDepth - 0.08f},
+                                              {3.2f, 1.7f});
 }
 
 }  // namespace Game3

@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "game/minigames/game03_dalgona/EnemyController.h"
+#include "game/shell/nativeads/NativeAdsBillboard.h"
 
 namespace Game3 {
 
@@ -13,8 +14,8 @@ public:
     static engine::Transform* BuildTable(engine::Scene& scene);
     static void BuildContestants(engine::Scene& scene);
     static EnemyController* BuildGuard(engine::Scene& scene);
-    // A placeholder for the native ad's view until the ad layer fills it.
-    static engine::GameObject* BuildNativeAdsContainer(engine::Scene& scene);
+    // The native-ad billboard, inside the object that the play switches off.
+    static NativeAdsBillboard* BuildNativeAdsContainer(engine::Scene& scene);
 };
 
 }  // namespace Game3

@@ -22,6 +22,7 @@
 #include "game/shell/boosters/UIButtonBooster.h"
 #include "game/shell/characters/CharacterBuilder.h"
 #include "game/shell/components/BloodEffects.h"
+#include "game/shell/nativeads/NativeAdsTemplates.h"
 #include "game/shell/panels/PanelSettingBuilder.h"
 #include "game/shell/panels/PanelStart.h"
 #include "game/shell/panels/PanelStartBuilder.h"
@@ -106,7 +107,8 @@ void BuildDalgonaScene(engine::Scene& scene) {
     CameraRigBuilder::Build(scene);
 
     auto* control = GameObject::Create("Game3Control", scene)->AddComponent<Game3Control>();
-    control->_nativeAdsContainer = DalgonaRoomBuilder::BuildNativeAdsContainer(scene);
+    NativeAdsBillboard* billboard = DalgonaRoomBuilder::BuildNativeAdsContainer(scene);
+    control->_nativeAdsContainer = billboard->transform()->parent()->gameObject();
     BuildCandies(control, scene);
     control->_needleControl = NeedleBuilder::Build(scene);
     control->_playerControl = BuildPlayer(scene);
@@ -123,7 +125,7 @@ void BuildDalgonaScene(engine::Scene& scene) {
     offer->booster = offer->gameObject()->AddComponent<BoosterMoreTime>();
     control->PanelStart = start.panel;
     control->PanelInGame = hud.panel;
-    BuildReviveOffer();
+    NativeAdsTemplates::MarkLevelPanels(billboard, shop.panel, setting.panel, BuildReviveOffer());
     SoundManagerByString::Create(scene);
 }
 

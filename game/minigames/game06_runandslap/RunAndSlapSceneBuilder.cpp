@@ -24,6 +24,8 @@
 #include "game/shell/characters/CharacterBuilder.h"
 #include "game/shell/characters/CharacterMovement.h"
 #include "game/shell/components/BloodEffects.h"
+#include "game/shell/nativeads/NativeAdsTemplates.h"
+#include "game/shell/nativeads/NativeAdsUIContainer.h"
 
 namespace Game6 {
 
@@ -222,11 +224,12 @@ void BuildCamera(engine::Scene& scene, Transform* player) {
     control->_posCamFight = Point("PosCamFight", scene, {7.f, 2.6f, kDuelZ - 0.3f}, {0, 1.1f, kDuelZ - 0.3f});
 }
 
-// Stands in for the native ad the duel shows until the game draws native ads.
-GameObject* BuildNativeAdsContainer(engine::Scene& scene) {
-    auto* go = GameObject::Create("NativeAdsContainer", scene);
-    go->SetActive(false);
-    return go;
+// The native-ad panel the duel shows, in the sky between the health bars and the fighters.
+GameObject* BuildNativeAdsContainer(const engine::Component* canvas) {
+    GameObject* holder =
+        NativeAdsTemplates::BuildPanel(canvas, {0.5f, 1}, {0, -250}).container->gameObject();
+    holder->SetActive(false);
+    return holder;
 }
 
 void BuildLight(engine::Scene& scene) {
@@ -252,11 +255,11 @@ void BuildRunAndSlapScene(engine::Scene& scene) {
     control->_playerControl = player;
     control->_enemyControl = enemy;
     control->_enemyFightPoint = Point("EnemyFightPoint", scene, {0, 0, kDuelZ - 0.1f}, {0, 0, kDuelZ - 5.f});
-    control->_nativeAdsContainer = BuildNativeAdsContainer(scene);
     BuildCamera(scene, player->transform());
 
     auto* canvas = engine::Canvas::Create("Canvas");
     const PanelInGameParts hud = BuildPanelInGame(canvas);
+    control->_nativeAdsContainer = BuildNativeAdsContainer(canvas);
     const PanelStartParts start =
         BuildLevelPanels(scene, canvas, "RUN AND SLAP", "STEER TO THE CANDY, THEN SLAP");
     AddPreGameBooster<BoosterMoreHpStart>(start, "MORE HEALTH", "Heart");

@@ -6,6 +6,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/RemoteValues.h"
+#include "game/services/ads/NativeBannerAdView.h"
 #include "game/services/ads/NativeBannerController.h"
 #include "platform/MaxSdk.h"
 
@@ -70,6 +71,15 @@ void MrecBannerController::HideNative() {
 bool MrecBannerController::IsMrecInZone() const {
     const engine::GameObject* zone = _mrecBannerZone.get();
     return zone && zone->activeSelf();
+}
+
+float MrecBannerController::CoveredTop() const {
+    if (IsMrecInZone()) return _mrecBannerZone->GetComponent<engine::RectTransform>()->screenRect().yMax();
+    const NativeBannerController* native = NativeBannerController::Instance();
+    const NativeBannerAdView* view = native ? native->nativeBannerView.get() : nullptr;
+    const engine::RectTransform* rect = _nativeBannerRect.get();
+    if (view && view->gameObject()->activeInHierarchy() && rect) return rect->screenRect().yMax();
+    return 0;
 }
 
 void MrecBannerController::ShowBanner() {

@@ -25,6 +25,9 @@ public:
 
     bool IsShow() const { return _isShow; }
     bool IsMrecInZone() const;
+    // How far up from the screen's bottom edge, in pixels, the zone's ad covers the screen now; 0 when
+    // the zone is empty.
+    float CoveredTop() const;
 
 private:
     engine::Routine Rotation();

@@ -12,6 +12,9 @@
 #include "game/shell/nativeads/NativeAdsBillboardClickChecker.h"
 #include "game/shell/nativeads/NativeAdsUI.h"
 #include "game/shell/nativeads/NativeAdsUIContainer.h"
+#include "game/shell/panels/PanelSetting.h"
+#include "game/shell/revive/UIButtonRevive.h"
+#include "game/shell/shop/PanelShop.h"
 
 namespace NativeAdsTemplates {
 namespace {
@@ -38,7 +41,7 @@ engine::Text* Label(const char* name, const engine::Component* parent, int size,
 
 }  // namespace
 
-Panel BuildPanel(const engine::Component* canvas) {
+Panel BuildPanel(const engine::Component* canvas, engine::Vector2 anchor, engine::Vector2 position) {
     Panel parts;
     auto* holder = engine::RectTransform::Create("NativeAdsHolder", canvas);
     holder->Stretch();
@@ -46,7 +49,7 @@ Panel BuildPanel(const engine::Component* canvas) {
     holder->gameObject()->SetActive(false);
     parts.container = holder->gameObject()->AddComponent<NativeAdsUIContainer>();
 
-    auto* root = Box("NativeAdsUI", holder, {0.5f, 0}, {980, 420}, {0, 420});
+    auto* root = Box("NativeAdsUI", holder, anchor, {980, 420}, position);
     parts.ui = root->gameObject()->AddComponent<NativeAdsUI>();
     parts.container->_ads = root->gameObject();
 
@@ -107,6 +110,13 @@ NativeAdsBillboardClickChecker* MarkBlocking(NativeAdsBillboard* board, engine::
     auto* checker = element->AddComponent<NativeAdsBillboardClickChecker>();
     if (board) board->_nativeAdsBillboardClickCheckers.push_back(checker);
     return checker;
+}
+
+void MarkLevelPanels(NativeAdsBillboard* board, PanelShop* shop, PanelSetting* setting, UIButtonRevive* revive) {
+    if (shop) MarkBlocking(board, shop->gameObject());
+    if (setting) MarkBlocking(board, setting->gameObject());
+    // The offer's root stays active; its "main" is what shows.
+    if (revive) MarkBlocking(board, revive->main.get());
 }
 
 }  // namespace NativeAdsTemplates

@@ -4,6 +4,7 @@
 
 #include "game/core/panels/UIMove.h"
 #include "game/core/panels/UIScale.h"
+#include "game/shell/panels/AdZoneClearance.h"
 #include "game/shell/panels/PanelSetting.h"
 #include "game/shell/panels/PanelStart.h"
 #include "game/shell/ui/ShellUi.h"
@@ -71,6 +72,11 @@ PanelStartParts BuildPanelStart(const engine::Component* parent, const std::stri
     parts.boosterSlot = ShellUi::Node("BoosterSlot", root, ShellUi::kBottom, {0, 620}, {900, 220});
     parts.startButton = ShellUi::TextButton("BtnStart", root, "START", ShellUi::kGreen, ShellUi::kBottom,
                                             {0, 330}, {740, 220}, 120);
+
+    // Above the bottom ad zone while it holds an ad.
+    root->gameObject()->AddComponent<AdZoneClearance>()->_lifted = {
+        shopHolder, parts.boosterSlot,
+        parts.startButton->GetComponent<engine::RectTransform>()};
 
     // The face breathes; the holder is left to the panel's own pop.
     if (engine::Transform* face = parts.startButton->transform()->Find("Face"))

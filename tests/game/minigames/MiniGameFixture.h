@@ -8,6 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameMaster.h"
+#include "game/services/Bootstrapper3rd.h"
+#include "game/services/ServiceHooksInstaller.h"
+#include "game/services/ServiceSettings.h"
 #include "game/shell/result/ResultSceneBuilder.h"
 #include "game/shell/result/ResultScreenControl.h"
 #include "game/shell/revive/ReviveOfferHook.h"
@@ -31,6 +34,21 @@ protected:
     void UseShellRevive() {
         ServiceHooks::SetRevive(nullptr);
         ReviveOfferHook::Install();
+    }
+
+    // The services as the app's start-up makes them, on stand-in units, with the shell's hooks into
+    // them, so the ads, the bottom zone and the native ads reach the level; call before booting.
+    static void StartServices() {
+        ServiceSettings s;
+        s.appIdentifier = "com.example.fifteen";
+        s.maxInterstitialUnit = "unit-inter";
+        s.maxRewardedUnit = "unit-reward";
+        s.maxBannerUnit = "unit-banner";
+        s.remoteUnitDefaults["MAX_MREC_AD_UNIT_ID"] = "unit-mrec";
+        s.remoteUnitDefaults["NATIVE_AD_UNIT_ID"] = "unit-native";
+        s.remoteUnitDefaults["BANNER_NATIVE_AD_UNIT_ID"] = "unit-native-banner";
+        Bootstrapper3rd::Execute(s);
+        ServiceHooksInstaller::Install();
     }
 
     // Registers the mini-game's scenes and loads its level scene at `sceneIndex` from the loading
