@@ -49,11 +49,13 @@ struct RunawayTuning {
     static constexpr float kSaw2Z = 88.f;
 
     // The final road: the trigger across the road, the crowd's and the soldiers' gathering spots, the
-    // gate and the line where members appear during the fight.
-    static constexpr float kFinalTriggerZ = 106.f;
-    static constexpr float kPointMembersZ = 121.f;
-    static constexpr float kPointJanitorsZ = 128.f;
-    static constexpr float kLineZ = 111.f;
+    // gate and the line where members appear during the fight. A member walks to its spot for at most
+    // 2 s at 8.5 a second, so the spot lies within 17 of the crowd's last rows (3.5 behind its centre);
+    // the first member needs longer than the soldiers take to come out (0.5 s + 0.1 s each).
+    static constexpr float kFinalTriggerZ = 108.f;
+    static constexpr float kPointMembersZ = 118.f;
+    static constexpr float kPointJanitorsZ = 125.f;
+    static constexpr float kLineZ = 112.f;
     static constexpr float kGateZ = 134.f;
     static constexpr float kRoadEnd = 140.f;
     static constexpr int kTotalEnemy = 8;
