@@ -75,16 +75,17 @@ void Member::Move(Vector3 direction, float speed) {
     const float c = centre ? centre->position().z : p.z;
     const float dt = engine::Time::deltaTime();
 
-    if (glm::dot(direction, direction) >= 1e-10f) t->SetRotation(engine::Quat::LookRotation(direction));
+    if (glm::dot(direction, direction) >= 1e-10f && direction != _facing) {
+        t->SetRotation(engine::Quat::LookRotation(direction));
+        _facing = direction;
+    }
     const bool held = PlayerController::IsScreenHeld();
     const bool grounded = IsGrounded();
     if (held || !grounded) p += t->forward() * (speed * dt);
-    if (Plinkar::CharacterMovement* movement = Movement()) {
-        if (!held)
-            movement->NormalIdleAnim(1);
-        else if (grounded)
-            movement->NormalRunAnim(1);
-    }
+    if (!held)
+        PlayMoveAnim(MoveAnim::Idle);
+    else if (grounded)
+        PlayMoveAnim(MoveAnim::Run);
 
     const float x = manager->IsCollideLimit(direction)
                         ? t->position().x
@@ -104,12 +105,24 @@ void Member::Move(Vector3 direction, float speed) {
     t->SetPosition({x + up.x * v * dt, y, z + up.z * v * dt});
 }
 
+void Member::PlayMoveAnim(MoveAnim anim) {
+    if (anim == _moveAnim) return;
+    Plinkar::CharacterMovement* movement = Movement();
+    if (!movement) return;
+    _moveAnim = anim;
+    if (anim == MoveAnim::Idle)
+        movement->NormalIdleAnim(1);
+    else
+        movement->NormalRunAnim(1);
+}
+
 void Member::Jump(float force) {
     velocityUp = force;
     if (GroundChecker* checker = groundChecker.get()) checker->IsGrounded = false;
     engine::Transform* t = transform();
     t->SetPosition(t->position() + t->up() * (force * engine::Time::deltaTime()));
     if (Plinkar::CharacterMovement* movement = Movement()) movement->JumpAnim();
+    _moveAnim = MoveAnim::Other;
 }
 
 void Member::TakeHit() {
@@ -146,6 +159,7 @@ void Member::ActiveSkin() {
 
 void Member::Active() {
     if (Plinkar::CharacterMovement* movement = Movement()) movement->NormalIdleAnim(1);
+    _moveAnim = MoveAnim::Idle;
     IsFound = true;
     if (MemberDetector* detector = Detector.get()) detector->IsActive = true;
     if (engine::Collider* collider = bodyCollider.get()) collider->SetTrigger(false);

@@ -65,8 +65,14 @@ private:
     engine::Routine IE_Mortal();
     engine::Routine IE_FightForward(engine::Ref<EnemyFightForward> enemy);
 
+    // What Move last asked the animator for, so a steady run does not ask again every frame.
+    enum class MoveAnim { Other, Idle, Run };
+    void PlayMoveAnim(MoveAnim anim);
+
     bool _isDied = false;
     bool _listensToShop = false;
+    MoveAnim _moveAnim = MoveAnim::Other;
+    engine::Vector3 _facing{0, 0, 0};
 };
 
 }  // namespace Game13

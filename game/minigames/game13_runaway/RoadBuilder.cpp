@@ -89,9 +89,9 @@ void BuildSaw(Transform* parent, float z) {
     saw->sawMoveable = blade->transform();
 }
 
-void BuildSpinner(Transform* parent) {
+void BuildSpinner(Transform* parent, RunawayTuning::Spot spot, bool isClockwise) {
     GameObject* go = GameObject::Create("Spiner", parent);
-    const Vector3 at{T::kSpinnerX, 0.6f, T::kSpinnerZ};
+    const Vector3 at{spot.x, 0.6f, spot.z};
     go->transform()->SetPosition(at);
     Prop("Post", go->transform(), engine::Primitives::Cylinder(0.25f, 1.2f, 16), kSteel, {0, 0, 0});
     GameObject* pivot = GameObject::Create("Pivot", go->transform());
@@ -103,7 +103,7 @@ void BuildSpinner(Transform* parent) {
     Box(bar, {0, 0, 0}, {1, 1.4f, 1.4f}, false);
     auto* spiner = go->AddComponent<Spiner>();
     spiner->pivot = pivot->transform();
-    spiner->isClockwise = true;
+    spiner->isClockwise = isClockwise;
     spiner->rotateSpeed = T::kSpinnerSpeed;
 }
 
@@ -214,9 +214,12 @@ void RoadBuilder::BuildRoad(engine::Scene& scene) {
 
 void RoadBuilder::BuildHazards(engine::Scene& scene) {
     Transform* hazards = GameObject::Create("Hazards", scene)->transform();
-    BuildSaw(hazards, T::kSawZ);
-    BuildSaw(hazards, T::kSaw2Z);
-    BuildSpinner(hazards);
+    for (float z : T::kSaws) BuildSaw(hazards, z);
+    bool clockwise = true;
+    for (const RunawayTuning::Spot& spot : T::kSpinners) {
+        BuildSpinner(hazards, spot, clockwise);
+        clockwise = !clockwise;
+    }
     BuildJumpOverSpikes(hazards);
     for (const RunawayTuning::Spot& spot : T::kKnifeEnemies)
         CrowdBuilder::BuildKnifeEnemy(hazards, {spot.x, 0, spot.z});

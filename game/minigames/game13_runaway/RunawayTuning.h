@@ -20,33 +20,32 @@ struct RunawayTuning {
         float x;
         float z;
     };
-    // Grey members down the middle of the road, clear of pads and of the final trigger: a crowd kept
-    // to the edges passes them by.
+    // Grey members in groups down the middle of the road, clear of pads and of the final trigger: a
+    // crowd kept to the edges passes them by. Between the groups stand the hazards, each leaving a lane
+    // to one side that a steered crowd takes and a crowd left in the middle does not.
     static constexpr std::array<Spot, 24> kGreyMembers{{
         {-0.9f, 6.f},  {0.9f, 6.f},   {0.f, 7.5f},   {-0.9f, 12.f}, {-0.3f, 12.5f}, {0.3f, 12.5f},
-        {0.9f, 12.f},  {-0.8f, 26.f}, {0.8f, 26.f},  {0.f, 27.2f},  {-0.9f, 39.f},  {0.f, 39.5f},
-        {0.9f, 39.f},  {0.f, 40.5f},  {-0.9f, 66.f}, {0.f, 67.f},   {0.9f, 66.f},   {-0.9f, 75.f},
-        {-0.3f, 76.f}, {0.3f, 76.f},  {0.9f, 75.f},  {-0.8f, 93.f}, {0.f, 94.f},    {0.8f, 93.f},
+        {0.9f, 12.f},  {-0.8f, 25.f}, {0.8f, 25.f},  {0.f, 26.2f},  {-0.9f, 38.f},  {0.f, 38.5f},
+        {0.9f, 38.f},  {0.f, 39.5f},  {-0.8f, 71.f}, {0.f, 72.f},   {0.8f, 71.f},   {-0.9f, 85.f},
+        {-0.3f, 86.f}, {0.3f, 86.f},  {0.9f, 85.f},  {-0.8f, 99.f}, {0.f, 100.f},   {0.8f, 99.f},
     }};
 
-    // A saw running across the road at kSawZ, a spinning bar at kSpinnerZ.
-    static constexpr float kSawZ = 20.f;
+    // Saws running across the road.
+    static constexpr std::array<float, 2> kSaws{19.f, 90.f};
     static constexpr float kSawReach = 2.6f;
     static constexpr float kSawSpeed = 2.4f;
-    static constexpr float kSpinnerZ = 33.f;
-    static constexpr float kSpinnerLength = 3.2f;
-    static constexpr float kSpinnerX = -1.8f;
+    // Spinning bars turning about a pivot off the middle, each sweeping the middle and one side.
+    static constexpr std::array<Spot, 2> kSpinners{{{-1.8f, 32.f}, {1.8f, 78.f}}};
+    static constexpr float kSpinnerLength = 3.6f;
     static constexpr float kSpinnerSpeed = 80.f;
     // The jump pad across the road, then spikes the jump carries the crowd over (a jump of 15 up
-    // against a gravity of 10 stays up 3 s, 18 units of road).
-    static constexpr float kPadZ = 50.f;
+    // against a gravity of 10 stays up 3 s, 18 units of road at a full run, 9 when steering hard).
+    static constexpr float kPadZ = 51.f;
     static constexpr float kPadDepth = 1.6f;
-    static constexpr float kSpikesFrom = 54.f;
-    static constexpr float kSpikesTo = 58.f;
-    // Knife enemies facing the crowd.
-    static constexpr std::array<Spot, 3> kKnifeEnemies{{{0.f, 45.f}, {-1.6f, 84.f}, {1.6f, 100.f}}};
-    // A second saw before the castle.
-    static constexpr float kSaw2Z = 88.f;
+    static constexpr float kSpikesFrom = 55.f;
+    static constexpr float kSpikesTo = 59.f;
+    // Knife enemies in the middle, facing the crowd.
+    static constexpr std::array<Spot, 2> kKnifeEnemies{{{0.f, 45.f}, {0.f, 95.f}}};
 
     // The final road: the trigger across the road, the crowd's and the soldiers' gathering spots, the
     // gate and the line where members appear during the fight. A member walks to its spot for at most
@@ -58,7 +57,8 @@ struct RunawayTuning {
     static constexpr float kLineZ = 112.f;
     static constexpr float kGateZ = 134.f;
     static constexpr float kRoadEnd = 140.f;
-    static constexpr int kTotalEnemy = 8;
+    // A careful run reaches the castle with about 13 members, a run left in the middle with about 9.
+    static constexpr int kTotalEnemy = 10;
     static constexpr float kRadiusTeam = 2.f;
 };
 

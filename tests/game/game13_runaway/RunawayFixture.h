@@ -99,14 +99,15 @@ protected:
         }
     }
 
-    // The careful player: down the middle to gather, past the saws when the blade has just gone by,
-    // right of the spinning bar, around the knife enemies.
+    // The careful player: down the middle to gather, to the side a hazard leaves free when one comes,
+    // past the saws when the blade has just gone by.
     static float CarefulLane(float z) {
-        if (z > 28.f && z < 37.f) return 1.6f;
-        if (z > 41.f && z < 48.f) return 2.f;
-        if (z > 80.f && z < 88.f) return 1.2f;
-        if (z > 96.f && z < 103.f) return -1.5f;
-        if ((z > 16.f && z < 23.f) || (z > 84.f && z < 91.f)) return -1.6f;
+        for (float saw : T::kSaws)
+            if (z > saw - 4.5f && z < saw + 1.5f) return -1.6f;
+        for (const T::Spot& spinner : T::kSpinners)
+            if (z > spinner.z - 5.f && z < spinner.z + 2.5f) return spinner.x < 0 ? 2.f : -2.f;
+        for (const T::Spot& enemy : T::kKnifeEnemies)
+            if (z > enemy.z - 4.5f && z < enemy.z + 1.f) return -2.f;
         return 0.f;
     }
     // Waits before a saw until its blade has crossed to the other half of the road, heading away from
@@ -124,9 +125,10 @@ protected:
     }
     static bool CarefulWait(float z) { return WaitForSaw(z, Centre().x); }
 
-    // The lone start member kept to one edge, where no grey member is in reach, past the saws.
-    static float EdgeLane(float) { return 2.5f; }
-    static bool EdgeWait(float z) { return WaitForSaw(z, 1.f); }
+    // The lone start member kept to the edges, where no grey member is in reach: the right until the
+    // jump, across in the air, then the left; past the saws when their blades are away.
+    static float EdgeLane(float z) { return z < T::kPadZ + 4.f ? 2.5f : -2.5f; }
+    static bool EdgeWait(float z) { return WaitForSaw(z, EdgeLane(z)); }
 
     static Game13::Member& StartMember() { return *Crowd().startMember; }
     static Game13::EnemyFightForward* FirstEnemy() {

@@ -24,12 +24,23 @@ TEST_F(RunawayPlayTest, ACarefulRunGathersACrowdThatOutnumbersTheCastle) {
     ASSERT_TRUE(Final().isActived) << "front " << FrontZ();
     const int crowd = CrowdSize();
     EXPECT_GE(crowd, T::kTotalEnemy + 2) << "members to spare";
+    ASSERT_TRUE(StepUntil([] { return !Final().IsGathering(); }, 60 * 5));
+    EXPECT_EQ(LivingSoldiers(), T::kTotalEnemy) << "every soldier is out before the crowd stands ready";
     StepUntil([] { return !Playing(); }, 60 * 20);
     ASSERT_EQ(Master()->TypeStateGame(), TypeStateGame::GameWin) << "crowd " << crowd;
     EXPECT_EQ(CrowdSize(), crowd - T::kTotalEnemy);
     EXPECT_EQ(engine::Prefs::GetInt("WIN_GAME_13", 0), 1);
     EXPECT_TRUE(StepUntil([] { return InResultScene(); }, 300));
     EXPECT_EQ(Static::TypeGameResult, TypeGameResult::Win);
+}
+
+TEST_F(RunawayPlayTest, ACarelessRunDownTheMiddleReachesTheCastleTooFewAndLoses) {
+    BootAndStart();
+    Run([](float) { return 0.f; }, 40, [] { return Final().isActived; });
+    ASSERT_TRUE(Final().isActived);
+    EXPECT_LE(CrowdSize(), T::kTotalEnemy);
+    EXPECT_TRUE(StepUntil([this] { return revive->shows > 0; }, 60 * 20));
+    EXPECT_TRUE(Playing());
 }
 
 TEST_F(RunawayPlayTest, InTheLobbyNothingRunsAndTheStartMemberStandsAlone) {
@@ -86,8 +97,8 @@ TEST_F(RunawayPlayTest, SteeringIntoABoundStopsEveryMemberSideways) {
 
 TEST_F(RunawayPlayTest, TheRoadIsLostWhenTheLastMemberDiesAndARevivePlacesFiveWhereTheCrowdWas) {
     BootAndStart();
-    // Alone by the edge, then across into the first knife enemy.
-    Run([](float z) { return z < 41.5f ? -2.5f : 0.f; }, 30, [this] { return revive->shows > 0; },
+    // Alone by the edge into the first spinning bar's sweep, then across into the first knife enemy.
+    Run([](float z) { return z < 42.5f ? -2.5f : 0.f; }, 30, [this] { return revive->shows > 0; },
         [](float z) { return WaitForSaw(z, -1.f); });
     ASSERT_EQ(revive->shows, 1);
     EXPECT_TRUE(Playing());
