@@ -105,12 +105,12 @@ PlayerAIController* CharactersBuilder::Seeker(engine::Scene& scene, Vector3 at, 
     seeker->_fieldOfView = view;
 
     auto* countGo = GameObject::Create("TimeActionTxt", go->transform());
-    countGo->transform()->SetLocalPosition({0, 2.5f, 0});
+    countGo->transform()->SetLocalPosition({0, 2.9f, 0});
     auto* count = countGo->AddComponent<engine::TextMesh>("3");
     count->fontSize = 64;
-    count->characterSize = 0.12f;
+    count->characterSize = 0.2f;
     count->bold = true;
-    count->color = Color::White();
+    count->color = kMarker;
     countGo->AddComponent<LookAtCamera>();
     seeker->_timeActionTxt = count;
 

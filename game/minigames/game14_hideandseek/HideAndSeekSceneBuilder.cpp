@@ -34,7 +34,7 @@ constexpr Color kSky = Color::Hex(0x23313F);
 
 // Where the hiders stand in the lobby, beside the player, facing the seeker.
 constexpr Vector3 kPlayerStart{0, 0, -10.5f};
-constexpr Vector3 kSeekerStart{0, 0, 10.5f};
+constexpr Vector3 kSeekerStart{0, 0, 6.5f};
 
 Transform* View(const std::string& name, Transform* parent, Vector3 at, Vector3 look) {
     auto* point = GameObject::Create(name, parent)->transform();
@@ -57,7 +57,7 @@ void BuildCamera(engine::Scene& scene, Transform* player) {
     control->_default = View("Default", views, {0, 34.f, -24.f}, {0, 0, 0});
     control->_intro = View("Intro", views, {0, 25.f, -23.f}, {0, 0, -1.5f});
     control->_start =
-        View("Start", views, kPlayerStart + Vector3{0, 17.f, -8.f}, kPlayerStart + Vector3{0, 0, 2.5f});
+        View("Start", views, kPlayerStart + Vector3{0, 17.f, -7.f}, kPlayerStart + Vector3{0, 0, 4.f});
     // On the player, which turns to face the camera at the win.
     control->_win = View("Win", player, player->position() + Vector3{0, 2.2f, -4.5f},
                          player->position() + Vector3{0, 1.f, 0});

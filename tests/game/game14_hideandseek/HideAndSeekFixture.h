@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Screen.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "game/minigames/game14_hideandseek/GameController.h"
 #include "game/minigames/game14_hideandseek/HideAndSeekSceneBuilder.h"
 #include "game/minigames/game14_hideandseek/PlayerAIController.h"
 #include "game/minigames/game14_hideandseek/PlayerController.h"
+#include "game/minigames/game14_hideandseek/YardBuilder.h"
 #include "tests/game/minigames/MiniGameFixture.h"
 
 namespace fifteen::testing {
@@ -28,73 +32,88 @@ protected:
     static Game14::PlayerAIController& Seeker() {
         return *static_cast<Game14::PlayerAIController*>(Control()._characters.front().get());
     }
+    static Game14::PlayerAIController& Hider(int i) {
+        return *static_cast<Game14::PlayerAIController*>(
+            Control()._characters[static_cast<std::size_t>(1 + i)].get());
+    }
+    static Game14::PlayerAIController* FreeHider() {
+        for (int i = 0; i + 2 < static_cast<int>(Control()._characters.size()); ++i)
+            if (Hider(i).IsAction) return &Hider(i);
+        return nullptr;
+    }
+    // Stands the player a couple of metres in front of the seeker, in plain view.
+    static void StandInFrontOfSeeker() {
+        const engine::Transform* seeker = Seeker().transform();
+        Player().transform()->SetPosition(seeker->position() + seeker->forward() * 2.f);
+    }
     static std::string ClockText() { return Control().MyPanelInGame()->_timeTxt->text; }
     static bool Counting() { return Seeker()._timeActionTxt->gameObject()->activeSelf(); }
+
+    // The start panel slides away before a finger lands on the stick.
+    void WaitForStartPanel() {
+        StepUntil([] { return !Control().PanelStart->gameObject()->activeSelf(); }, 120);
+    }
 
     static engine::Vector2 StickCentre() {
         return {static_cast<float>(engine::Screen::width()) * 0.5f, 300.f};
     }
 
-    static engine::Vector2 Towards(const engine::Transform* from, const engine::Transform* to) {
-        const engine::Vector3 d = to->position() - from->position();
-        return {d.x, d.z};
-    }
-
-    // Walks the player into the seeker's sight and stands there until caged, steering as a player does.
-    bool WalkIntoView(double seconds) {
+    // A finger held on the stick, pushed each frame toward goal() (the player's own spot: let go of the
+    // push), until done() holds or the time is up; true when done() held.
+    bool Drive(const std::function<engine::Vector3()>& goal, const std::function<bool()>& done,
+               double seconds) {
+        WaitForStartPanel();
         const engine::Vector2 centre = StickCentre();
         const float reach = static_cast<float>(engine::Screen::width()) * 0.1f;
         TouchDown(centre);
-        bool caged = false;
-        for (double t = 0; t < seconds && !caged; t += frameDt) {
-            const engine::Vector3 d = Seeker().transform()->position() - Player().transform()->position();
-            const float length = std::sqrt(d.x * d.x + d.z * d.z);
-            if (!Player()._joystick->held()) {
-                TouchUp(centre);
-                TouchDown(centre);
-            }
-            TouchMove(length > 3.f ? centre + engine::Vector2{d.x, d.z} * (reach / length) : centre);
-            Step();
-            caged = Player().IsCaged();
-        }
-        TouchUp(centre);
-        Step();
-        return caged;
-    }
-
-    // Keeps away from the seeker as a player does: every half second picks the open spot of the yard
-    // farthest from the seeker that is not reached by passing close to it, and steers there.
-    void EvadeFor(double seconds) {
-        const engine::Vector2 centre = StickCentre();
-        const float reach = static_cast<float>(engine::Screen::width()) * 0.1f;
-        TouchDown(centre);
-        engine::Vector3 goal = Player().transform()->position();
-        int frame = 0;
-        for (double t = 0; t < seconds && Playing() && !Player().IsCaged(); t += frameDt) {
-            const engine::Vector3 me = Player().transform()->position();
-            const engine::Vector3 seeker = Seeker().transform()->position();
-            if (frame++ % 30 == 0) goal = FarthestSpot(me, seeker);
-            // The start panel takes a moment to leave: a finger that landed on it lifts and lands again.
-            if (!Player()._joystick->held()) {
-                TouchUp(centre);
-                TouchDown(centre);
-            }
-            const engine::Vector3 d = goal - me;
+        bool reached = false;
+        for (double t = 0; t < seconds && !(reached = done()); t += frameDt) {
+            const engine::Vector3 d = goal() - Player().transform()->position();
             const float length = std::sqrt(d.x * d.x + d.z * d.z);
             TouchMove(length > 0.4f ? centre + engine::Vector2{d.x, d.z} * (reach / length) : centre);
             Step();
         }
         TouchUp(centre);
         Step();
+        return reached;
+    }
+
+    // Walks the player up to the seeker and stands there until caged.
+    bool WalkIntoView(double seconds) {
+        return Drive(
+            [] {
+                const engine::Vector3 me = Player().transform()->position();
+                const engine::Vector3 seeker = Seeker().transform()->position();
+                return Distance2(me, seeker) > 9.f ? seeker : me;
+            },
+            [] { return Player().IsCaged(); }, seconds);
+    }
+
+    // Keeps away from the seeker as a player does: every half second picks the open spot of the yard
+    // farthest from the seeker that is not reached by passing close to it, and runs there.
+    bool EvadeUntil(const std::function<bool()>& done, double seconds) {
+        engine::Vector3 goal = Player().transform()->position();
+        int frame = 0;
+        return Drive(
+            [&] {
+                if (frame++ % 15 == 0)
+                    goal = FarthestSpot(Player().transform()->position(), Seeker().transform()->position());
+                return goal;
+            },
+            [&] { return done() || !Playing() || Player().IsCaged(); }, seconds);
+    }
+    void EvadeFor(double seconds) {
+        EvadeUntil([] { return false; }, seconds);
     }
 
     static float Distance2(engine::Vector3 a, engine::Vector3 b) {
         return (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
     }
 
-    // Of the mesh points on a 2 m grid, the farthest from the seeker whose straight way there keeps
-    // 7 m from it.
+    // Of the mesh points on a 2 m grid, the farthest from where the seeker is heading, best behind
+    // cover, whose straight way there keeps well away from it.
     static engine::Vector3 FarthestSpot(engine::Vector3 me, engine::Vector3 seeker) {
+        const engine::Vector3 ahead = seeker + Seeker().Agent()->velocity() * 1.f;
         engine::Vector3 best = me;
         float bestScore = -1e9f;
         for (float x = -9.f; x <= 9.f; x += 2.f)
@@ -102,11 +121,24 @@ protected:
                 const auto hit = engine::NavMesh::SamplePosition({x, 0, z}, 0.3f);
                 if (!hit) continue;
                 const engine::Vector3 p = hit->position;
-                bool safe = true;
-                for (float f = 0.f; f <= 1.f && safe; f += 0.1f)
-                    safe = Distance2(me + (p - me) * f, seeker) > 7.f * 7.f || f == 0.f;
-                const float score = std::sqrt(Distance2(p, seeker)) - 0.3f * std::sqrt(Distance2(p, me)) -
-                                    (safe ? 0.f : 100.f);
+                float closest = 1e9f;
+                for (float f = 0.1f; f <= 1.f; f += 0.1f)
+                    closest = std::min(closest, std::min(Distance2(me + (p - me) * f, seeker),
+                                                         Distance2(me + (p - me) * f, ahead)));
+                const engine::Vector3 eye = seeker + engine::Vector3{0, 0.1f, 0};
+                const engine::Vector3 to = p + engine::Vector3{0, 0.1f, 0} - eye;
+                const bool covered = engine::Physics::Raycast(eye, glm::normalize(to), glm::length(to),
+                                                              engine::Layers::Mask(Game14::kObstacleLayer))
+                                         .has_value();
+                // Out of the way the seeker faces.
+                const engine::Vector3 facing = Seeker().transform()->forward();
+                const engine::Vector3 off = p - seeker;
+                const bool ahead_of_it =
+                    (facing.x * off.x + facing.z * off.z) > 0.7f * std::sqrt(off.x * off.x + off.z * off.z);
+                const float score = std::sqrt(std::min(Distance2(p, seeker), Distance2(p, ahead))) +
+                                    (ahead_of_it ? -4.f : 0.f) + (covered ? 3.f : 0.f) -
+                                    0.2f * std::sqrt(Distance2(p, me)) -
+                                    (closest < 7.5f * 7.5f ? 100.f - std::sqrt(closest) : 0.f);
                 if (score > bestScore) {
                     bestScore = score;
                     best = p;
