@@ -18,7 +18,7 @@ struct HideAndSeekTuning {
     static constexpr float kPlayerTurn = 12.f;
     static constexpr float kShieldTime = 3.f;
     static constexpr float kHiderSpeed = 3.2f;
-    static constexpr float kSeekerSpeed = 2.4f;
+    static constexpr float kSeekerSpeed = 2.2f;
     static constexpr float kWalkPointRange = 7.f;
     static constexpr float kAgentRadius = 0.35f;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Screen.h"
+#include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "game/minigames/game14_hideandseek/GameController.h"
@@ -20,7 +21,13 @@ namespace fifteen::testing {
 // (revive->Accept() pays, Master()->GameOver() declines).
 class HideAndSeekFixture : public MiniGameFixture {
 protected:
-    void Boot() { BootLevel(Game14::RegisterScenes, Game14::kSceneIndex); }
+    // The same draws in every run, whichever tests ran before in the process.
+    static constexpr int kSeed = 5;
+
+    void Boot() {
+        engine::Random::InitState(kSeed);
+        BootLevel(Game14::RegisterScenes, Game14::kSceneIndex);
+    }
     void BootAndStart() {
         Boot();
         TapButton("BtnStart");
@@ -78,13 +85,12 @@ protected:
         return reached;
     }
 
-    // Walks the player up to the seeker and stands there until caged.
+    // Walks the player round in front of the seeker and stands there until caged.
     bool WalkIntoView(double seconds) {
         return Drive(
             [] {
-                const engine::Vector3 me = Player().transform()->position();
-                const engine::Vector3 seeker = Seeker().transform()->position();
-                return Distance2(me, seeker) > 9.f ? seeker : me;
+                const engine::Transform* seeker = Seeker().transform();
+                return seeker->position() + seeker->forward() * 3.f;
             },
             [] { return Player().IsCaged(); }, seconds);
     }
