@@ -2,7 +2,7 @@
 // one short while 40 bots run for the rooms or wander; the whole frame over a mingle (the ring's
 // turn, the rebuild of its part of the navigation mesh when it stops, the run and the judgement),
 // the rebuild alone, one step of the crowd on the mesh, and the physics step (41 kinematic
-// characters against the rooms' triggers).
+// characters against the rooms' triggers, all carried by the ring's one kinematic body).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Tag.h"
 #include "game/minigames/game15_mingle/MingleTuning.h"
@@ -18,10 +18,11 @@ using T = MingleTuning;
 
 CharacterMovement* Body(engine::GameObject* go, const char* tag, float speed, int skin) {
     go->SetTag(tag);
-    auto* capsule = go->AddComponent<engine::CapsuleCollider>();
-    capsule->SetRadius(0.3f);
-    capsule->SetHeight(1.8f);
-    capsule->SetCenter({0, 0.9f, 0});
+    // A box, not a capsule: standing inside a room's trigger box, a box is met by the quick box-box
+    // test each step, where a capsule needs the general convex one (about four times the physics step).
+    auto* collider = go->AddComponent<engine::BoxCollider>();
+    collider->SetSize({0.6f, 1.8f, 0.6f});
+    collider->SetCenter({0, 0.9f, 0});
     auto* rb = go->AddComponent<engine::Rigidbody>();
     rb->SetKinematic(true);
     rb->SetUseGravity(false);
@@ -35,7 +36,7 @@ CharacterMovement* Body(engine::GameObject* go, const char* tag, float speed, in
     agent->SetObstacleAvoidance(engine::ObstacleAvoidance::Low);
     auto* movement = go->AddComponent<CharacterMovement>();
     movement->agent = agent;
-    movement->coll = capsule;
+    movement->coll = collider;
     movement->rb = rb;
     movement->body = go->transform();
     movement->character =

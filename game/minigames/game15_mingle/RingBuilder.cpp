@@ -13,6 +13,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game15_mingle/MingleTuning.h"
 
@@ -160,6 +161,11 @@ RingBuilder::Parts RingBuilder::Build(engine::Scene& scene, float startHeading) 
     SceneProps::Prop("Carousel", hall, engine::Primitives::Cylinder(3.f, 0.3f, 32), kCarousel, {0, 0.15f, 0});
 
     GameObject* carrierGo = GameObject::Create("RoomRotation", root);
+    // One kinematic body carries every wall, door and trigger of the ring: a turn moves one body,
+    // not some two hundred static colliders.
+    auto* body = carrierGo->AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+    body->SetUseGravity(false);
     auto* rotation = carrierGo->AddComponent<RoomRotation>();
     auto* manager = GameObject::Create("RoomManager", scene)->AddComponent<RoomManager>();
     manager->roomRotation = rotation;
