@@ -29,6 +29,8 @@ struct Filter {
     bool Object(const btCollisionObject* o) const {
         if (!PhysicsAccess::IsOurs(o)) return false;
         if (PhysicsAccess::IsTrigger(o) && triggers == QueryTriggers::Ignore) return false;
+        // An object of one collider off the mask is passed over before its shape is tested at all.
+        if (PhysicsAccess::SingleCollider(o) && !Collider(PhysicsAccess::ColliderOf(o, -1))) return false;
         return true;
     }
     bool Collider(const engine::Collider* c) const {

@@ -58,6 +58,7 @@ engine::NavMeshAgent* Agent(GameObject* go, float speed) {
     agent->SetHeight(1.8f);
     agent->SetAcceleration(20.f);
     agent->SetStoppingDistance(0.2f);
+    agent->SetObstacleAvoidance(engine::ObstacleAvoidance::Low);
     // The controller turns the character itself.
     agent->SetUpdateRotation(false);
     return agent;

@@ -25,9 +25,9 @@ struct HideAndSeekTuning {
     // The seeker's view.
     static constexpr float kViewAngle = 70.f;
     static constexpr float kViewRadius = 6.5f;
-    static constexpr float kMeshResolution = 0.6f;
+    static constexpr float kMeshResolution = 0.3f;
     static constexpr float kEdgeDstThreshold = 0.5f;
-    static constexpr int kEdgeResolveIterations = 4;
+    static constexpr int kEdgeResolveIterations = 3;
     // The fan lies this far above the floor.
     static constexpr float kViewHeight = 0.06f;
 

@@ -1,5 +1,7 @@
 #include "game/minigames/game14_hideandseek/PanelInGame.h"
 
+#include <cmath>
+
 #include "game/core/GameMaster.h"
 #include "game/core/utils/ClockText.h"
 #include "game/minigames/game14_hideandseek/CameraController.h"
@@ -38,7 +40,9 @@ void PanelInGame::SetView() {
 }
 
 void PanelInGame::SetClockTime(float seconds) {
-    if (engine::Text* text = _timeTxt.get()) text->text = ConvertToClockTime(seconds);
+    if (engine::Text* text = _timeTxt.get())
+        if (std::string clock = ConvertToClockTime(seconds); clock != text->text)
+            text->text = std::move(clock);
     if (engine::GameObject* timer = _timer.get()) timer->SetActive(true);
 }
 
@@ -65,7 +69,10 @@ engine::Routine PanelInGame::IE_CountTime(float time) {
         const GameController* control = GameController::I.get();
         if (control && control->IsPlay) {
             SetClockTime(time);
-            if (engine::Slider* slider = _slider.get()) slider->SetValue(time);
+            // Moved only by a visible step: a bar redrawn for nothing costs the canvas a layout.
+            engine::Slider* slider = _slider.get();
+            if (slider && std::abs(slider->value() - time) * kBarSteps >= slider->maxValue())
+                slider->SetValue(time);
             time -= engine::Time::deltaTime();
         }
         co_await engine::Wait::NextFrame();

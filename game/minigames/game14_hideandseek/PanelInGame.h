@@ -16,6 +16,9 @@ public:
     engine::Ref<engine::Slider> _slider;
     engine::Ref<engine::Text> _timeTxt;
 
+    // The bar moves in this many steps over the play, finer than its pixels.
+    static constexpr float kBarSteps = 1000.f;
+
     void ActiveMe(std::function<void()> callBack = {}) override;
     void OnEnable() override;
     void OnDisable() override;

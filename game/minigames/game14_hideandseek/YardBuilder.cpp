@@ -65,7 +65,10 @@ engine::Transform* YardBuilder::Build(engine::Scene& scene) {
     settings.agentRadius = T::kAgentRadius;
     settings.agentHeight = 1.8f;
     surface->SetSettings(settings);
-    surface->SetLayerMask(engine::Layers::Mask(0));
+    // The floor is walked on but needs no collider: nothing falls and the view's rays skim over it.
+    surface->SetUseColliders(false);
+    surface->AddMesh({{-w - 1, 0, -d - 1}, {-w - 1, 0, d + 1}, {w + 1, 0, d + 1}, {w + 1, 0, -d - 1}},
+                     {0, 1, 2, 0, 2, 3});
     std::vector<Vector3> vertices;
     std::vector<std::uint32_t> indices;
     auto block = [&](const std::string& name, Vector3 at, Vector3 size, Color color) {

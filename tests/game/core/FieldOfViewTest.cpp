@@ -127,7 +127,7 @@ TEST(FieldOfViewStepsTest, TheStepCountRoundsHalfToEven) {
         int steps;
     };
     for (const Case& c :
-         {Case{90, 0.5f, 45}, Case{5, 0.1f, 0}, Case{15, 0.1f, 2}, Case{25, 0.1f, 2}, Case{70, 0.6f, 42}})
+         {Case{90, 0.5f, 45}, Case{5, 0.1f, 0}, Case{15, 0.1f, 2}, Case{25, 0.1f, 2}, Case{70, 0.3f, 21}})
         EXPECT_EQ(FieldOfView::StepCount(c.angle, c.resolution), c.steps) << c.angle << " x " << c.resolution;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/core/Static.h"
 #include "game/minigames/game14_hideandseek/BoosterSpeed.h"
 #include "game/minigames/game14_hideandseek/BoosterSpeedIngame.h"
@@ -177,9 +176,7 @@ TEST_F(HideAndSeekPlayTest, AHiderDropsAWalkPointItCannotReachAndDrawsAnother) {
     BootAndStart();
     // An island of floor beyond the wall: on the mesh, but no path leads there.
     auto* surface = engine::Object::FindObjectOfType<engine::NavMeshSurface>();
-    auto* island = engine::GameObject::Create("Island", surface->transform());
-    island->transform()->SetPosition({0, -0.25f, 24.f});
-    island->AddComponent<engine::BoxCollider>()->SetSize({6.f, 0.5f, 6.f});
+    surface->AddMesh({{-3, 0, 21}, {-3, 0, 27}, {3, 0, 27}, {3, 0, 21}}, {0, 1, 2, 0, 2, 3});
     surface->BuildNavMesh();
     ASSERT_TRUE(engine::NavMesh::SamplePosition({0, 0, 24.f}, 2.f));
     auto& hider = Hider(0);
@@ -213,7 +210,7 @@ TEST(HideAndSeekViewTest, TheBuilderRefusesAViewWithoutAMeshStep) {
         float angle, radius, resolution;
         const char* why;
     };
-    for (const Case& c : {Case{70.f, 6.5f, 0.6f, ""}, Case{5.f, 6.5f, 0.1f, "no mesh step"},
+    for (const Case& c : {Case{70.f, 6.5f, 0.3f, ""}, Case{5.f, 6.5f, 0.1f, "no mesh step"},
                           Case{0.f, 6.5f, 1.f, "angle"}, Case{70.f, 0.f, 1.f, "radius"}}) {
         const std::string why = Game14::CheckView(c.angle, c.radius, c.resolution);
         if (*c.why == 0)
