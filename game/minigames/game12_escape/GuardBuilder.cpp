@@ -92,7 +92,8 @@ EnemyStateMachine* BuildGuard(engine::Transform* parent, const GuardSpec& spec) 
     guard->detectAngle = spec.detectAngle;
     guard->configStatesLoop = spec.loop;
     guard->soldier = Plinkar::SoldierBuilder::Build(
-        go->transform(), {.name = "Soldier", .tool = Plinkar::SoldierHandTools::ToolsType::Knife});
+        go->transform(),
+        {.name = "Soldier", .tool = Plinkar::SoldierHandTools::ToolsType::Knife, .ragdoll = false});
     guard->bodyCharacter = go->transform();
     const BloodEffects::Parts blood = BloodEffects::Attach(go->transform());
     guard->fxBlood = blood.splash;

@@ -56,7 +56,9 @@ PlayerController* BuildLeader(engine::Scene& scene, engine::Vector3 at) {
     leader->moveSpeed = T::kLeaderSpeed;
     leader->rigid = Body(go);
     leader->colBody = Capsule(go, false);
-    leader->character = Plinkar::CharacterBuilder::Build(go->transform(), {.name = "Character", .skin = 0});
+    // The deaths here play the death pose and never fall loose, so no body carries a ragdoll.
+    leader->character =
+        Plinkar::CharacterBuilder::Build(go->transform(), {.name = "Character", .skin = 0, .ragdoll = false});
     leader->bodyCharacter = go->transform();
     const BloodEffects::Parts blood = BloodEffects::Attach(go->transform());
     leader->fxBlood = blood.splash;
@@ -80,8 +82,8 @@ Staff* BuildStaff(engine::Transform* parent, int index, engine::Vector3 at, floa
     staff->rigid = Body(go);
     // A trigger until recruited: the squad walks through free staff.
     staff->bodyCollider = Capsule(go, true);
-    staff->character =
-        Plinkar::CharacterBuilder::Build(go->transform(), {.name = "Character", .skin = index % 12});
+    staff->character = Plinkar::CharacterBuilder::Build(
+        go->transform(), {.name = "Character", .skin = index % 12, .ragdoll = false});
     staff->bodyCharacter = go->transform();
     const BloodEffects::Parts blood = BloodEffects::Attach(go->transform());
     staff->fxBlood = blood.splash;

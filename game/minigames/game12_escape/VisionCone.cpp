@@ -36,13 +36,18 @@ void VisionCone::DrawVisionCone() {
     const engine::Vector3 forward = t->forward();
     const engine::Vector3 right = t->right();
     const float step = VisionAngle / static_cast<float>(resolution - 1);
+    // With no obstacle within reach every ray runs its full range: one query instead of a ray each.
+    const bool clear = engine::Physics::OverlapSphere(origin, VisionRange, VisionObstructingLayer,
+                                                      engine::QueryTriggers::Ignore)
+                           .empty();
     for (int i = 0; i < resolution; ++i) {
         const float angle = -VisionAngle / 2.f + static_cast<float>(i) * step;
         const float s = std::sin(angle), c = std::cos(angle);
         float reach = VisionRange;
-        if (auto hit = engine::Physics::Raycast(origin, forward * c + right * s, VisionRange,
-                                                VisionObstructingLayer))
-            reach = hit->distance;
+        if (!clear)
+            if (auto hit = engine::Physics::Raycast(origin, forward * c + right * s, VisionRange,
+                                                    VisionObstructingLayer))
+                reach = hit->distance;
         vertices[static_cast<std::size_t>(i) + 1] = engine::Vector3{s, 0, c} * reach;
     }
     for (std::uint32_t k = 0; k + 1 < static_cast<std::uint32_t>(resolution); ++k) {

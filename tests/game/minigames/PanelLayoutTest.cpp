@@ -27,6 +27,7 @@
 #include "game/minigames/game09_counteract/CounteractSceneBuilder.h"
 #include "game/minigames/game10_balance/BalanceSceneBuilder.h"
 #include "game/minigames/game11_wallclimb/WallClimbSceneBuilder.h"
+#include "game/minigames/game12_escape/EscapeSceneBuilder.h"
 #include "game/shell/characters/Character.h"
 #include "game/shell/result/RewardResult.h"
 #include "tests/game/minigames/DrawnUi.h"
@@ -78,6 +79,7 @@ protected:
         Game9::RegisterScenes();
         Game10::RegisterScenes();
         Game11::RegisterScenes();
+        Game12::RegisterScenes();
     }
     void TearDown() override {
         engine::Text::SetMeasurer(nullptr);
@@ -207,7 +209,7 @@ std::vector<ScreenCase> Cases() {
     };
     const std::vector<Level> levels = {{"RedLight", 2},    {"GlassBridge", 3}, {"Dalgona", 4}, {"Marbles", 5},
                                        {"TugOfWar", 6},    {"RunAndSlap", 7},  {"Smash", 8},   {"Matrix", 9},
-                                       {"Counteract", 10}, {"Balance", 11}};
+                                       {"Counteract", 10}, {"Balance", 11}, {"Escape", 13}};
     std::vector<ScreenCase> out;
     for (const Shape& shape : {kTall, kSquat}) {
         const std::string s = std::string("_") + shape.name;
