@@ -86,13 +86,15 @@ ElectricController* BuildElectricFloor(engine::Transform* parent, const char* na
     pad->transform()->SetPosition(button);
     SceneProps::Prop("Rim", pad->transform(), engine::Primitives::Cylinder(0.55f, 0.06f, 24), kButtonRim,
                      {0, 0.03f, 0});
-    SceneProps::Prop("Cap", pad->transform(), engine::Primitives::Cylinder(0.42f, 0.12f, 24), kButton,
-                     {0, 0.06f, 0});
+    engine::GameObject* cap = SceneProps::Prop(
+        "Cap", pad->transform(), engine::Primitives::Cylinder(0.42f, 0.12f, 24), kButton, {0, 0.06f, 0});
     auto* trigger = pad->AddComponent<engine::BoxCollider>();
     trigger->SetTrigger(true);
     trigger->SetCenter({0, 0.3f, 0});
     trigger->SetSize({0.9f, 0.6f, 0.9f});
-    pad->AddComponent<ElectricButton>()->controller = controller;
+    auto* pressed = pad->AddComponent<ElectricButton>();
+    pressed->controller = controller;
+    pressed->cap = cap->transform();
     return controller;
 }
 

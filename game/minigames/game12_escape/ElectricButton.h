@@ -11,6 +11,8 @@ class ElectricButton : public engine::Behaviour {
 public:
     engine::Ref<ElectricController> controller;
     bool interacted = false;
+    // Its cap, pressed flat once used, so a player sees the button is spent.
+    engine::Ref<engine::Transform> cap;
 
     void OnTriggerEnter(engine::Collider& other) override;
 };

@@ -44,10 +44,14 @@ TEST_F(EscapeScreenshotTest, LobbyPlayAndTheVanClosing) {
     SteerTo(-5.6f, 7.2f, 10);
     WaitFor([] { return Faces(Guard("Guard1"), 1, 0) && Guard("Guard1").transform()->position().x > -1.f; },
             10);
-    SteerTo(-5.7f, 12.4f);
-    SteerTo(-4.5f, 13.2f);
+    SteerTo(-5.7f, 11.6f);
     Release();
     Shoot("game12_play_floor");
+    SteerTo(-5.3f, 13.7f);
+    SteerTo(-4.5f, 14.2f);
+    Release();
+    StepSeconds(0.3);
+    Shoot("game12_play_floor_off");
 }
 
 TEST_F(EscapeScreenshotTest, TheVanClosing) {
