@@ -57,19 +57,22 @@ LoadingAOA* BuildLoadingAOA(const engine::Component* canvas) {
 NativeBannerAdView* BuildNativeBanner(const engine::Component* rect) {
     auto* view = engine::RectTransform::Create("NativeBannerAdView", rect);
     view->Stretch();
-    view->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.96f, 0.96f, 0.93f, 1);
-    auto* badge = Box("AdBadge", view, {0, 1}, {90, 56}, {24, -24});
+    auto* strip = engine::RectTransform::Create("DesktopStrip", view);
+    strip->Stretch();
+    strip->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.96f, 0.96f, 0.93f, 1);
+    auto* badge = Box("AdBadge", strip, {0, 1}, {90, 56}, {24, -24});
     badge->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.98f, 0.76f, 0.2f, 1);
     Label("Text", badge, "Ad", 36, {0.5f, 0.5f}, {90, 56}, {0, 0}, engine::Color(0.1f, 0.1f, 0.1f, 1));
-    auto* icon = Box("Icon", view, {0, 0.5f}, {220, 220}, {60, 40});
+    auto* icon = Box("Icon", strip, {0, 0.5f}, {220, 220}, {60, 40});
     icon->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.3f, 0.62f, 0.95f, 1);
-    Label("Headline", view, "Native ad", 60, {0, 0.5f}, {640, 90}, {320, 110}, engine::Color(0.12f, 0.12f, 0.14f, 1));
-    Label("Body", view, "Drawn by the app's native banner plugin", 36, {0, 0.5f}, {700, 70}, {320, 20},
+    Label("Headline", strip, "Native ad", 60, {0, 0.5f}, {640, 90}, {320, 110}, engine::Color(0.12f, 0.12f, 0.14f, 1));
+    Label("Body", strip, "Drawn by the app's native banner plugin", 36, {0, 0.5f}, {700, 70}, {320, 20},
           engine::Color(0.35f, 0.35f, 0.4f, 1));
-    auto* cta = Box("CallToAction", view, {0.5f, 0}, {900, 130}, {0, 60});
+    auto* cta = Box("CallToAction", strip, {0.5f, 0}, {900, 130}, {0, 60});
     cta->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.18f, 0.62f, 0.3f, 1);
     Label("Text", cta, "OPEN", 56, {0.5f, 0.5f}, {900, 130}, {0, 0});
     auto* component = view->gameObject()->AddComponent<NativeBannerAdView>();
+    component->_desktopStrip = strip->gameObject();
     view->gameObject()->SetActive(false);
     return component;
 }

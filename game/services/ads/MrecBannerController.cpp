@@ -78,7 +78,9 @@ float MrecBannerController::CoveredTop() const {
     const NativeBannerController* native = NativeBannerController::Instance();
     const NativeBannerAdView* view = native ? native->nativeBannerView.get() : nullptr;
     const engine::RectTransform* rect = _nativeBannerRect.get();
-    if (view && view->gameObject()->activeInHierarchy() && rect) return rect->screenRect().yMax();
+    const engine::GameObject* strip = view ? view->_desktopStrip.get() : nullptr;
+    if (view && view->gameObject()->activeInHierarchy() && (!strip || strip->activeSelf()) && rect)
+        return rect->screenRect().yMax();
     return 0;
 }
 

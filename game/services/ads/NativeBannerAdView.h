@@ -12,6 +12,8 @@ public:
     std::string _adUnitID;
     std::int64_t _bannerNativeRefreshTime = 30;
     float _timeRequestNative = -999;
+    // What the desktop draws in the plugin's place.
+    engine::Ref<engine::GameObject> _desktopStrip;
 
     void OnEnable() override;
     void Init(const std::string& adUnitId, std::int64_t refreshSeconds);

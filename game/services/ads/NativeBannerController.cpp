@@ -73,7 +73,12 @@ void NativeBannerController::OnAttributionDataProcessed(const std::string& media
 }
 
 void NativeBannerController::ShowNativeBanner() {
-    if (NativeBannerAdView* view = nativeBannerView.get()) view->gameObject()->SetActive(true);
+    if (NativeBannerAdView* view = nativeBannerView.get()) {
+        view->gameObject()->SetActive(true);
+        // Like the plugin, which is told the switch at its start, the desktop strip shows only when on.
+        if (engine::GameObject* strip = view->_desktopStrip.get())
+            strip->SetActive(remote::Bool(EnumRemoteVariable::banner_native_on_off, true));
+    }
     Call("showNativeAd", {_activity});
 }
 

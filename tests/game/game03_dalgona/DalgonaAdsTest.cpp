@@ -12,7 +12,9 @@
 #include "game/shell/shop/PanelShop.h"
 #include "platform/Journal.h"
 #include "platform/MaxSdk.h"
+#include "platform/RemoteConfig.h"
 #include "platform/Scenario.h"
+#include "platform/Ump.h"
 #include "tests/game/game03_dalgona/DalgonaFixture.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
 
@@ -143,6 +145,27 @@ TEST_F(DalgonaAdsTest, TheBottomZoneThroughTheLobbyTheShopThePlayAndTheResultSce
     EXPECT_EQ(Zone().CoveredTop(), 0.f);
     EXPECT_TRUE(ResultMrecShown());
     Shoot("game03_zone_result");
+}
+
+TEST_F(DalgonaAdsTest, WhereTheRegionAsksForItTheSettingsPrivacyButtonOpensThePrivacyForm) {
+    // A remote set-up that leaves the bottom zone empty, so the settings panel is clear of ads.
+    platform::Scenario::Current().ump.privacyRequired = true;
+    platform::RemoteConfig::Get().SetServerValues(
+        {{"mrec_banner_on_off_user_organic", false}, {"banner_native_on_off", false}});
+    StartServices();
+    StepSeconds(2.0);
+    Boot();
+    StepSeconds(1.0);
+    EXPECT_EQ(Zone().CoveredTop(), 0.f);
+    TapButton("BtnSetting");
+    StepSeconds(0.6);
+    TapButton("BtnPrivacy");
+    StepSeconds(0.2);
+    EXPECT_EQ(platform::Journal::Count("ump", "ShowPrivacyOptionsForm"), 1);
+    EXPECT_TRUE(platform::Ump::Get().form().has_value());
+    Shoot("game03_privacy_form");
+    StepSeconds(platform::Scenario::Current().ump.formSeconds + 0.5);
+    EXPECT_TRUE(log().Contains("Privacy form opened successfully."));
 }
 
 }  // namespace
