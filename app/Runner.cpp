@@ -41,13 +41,19 @@ public:
     explicit Screenshots(std::vector<Options::Shot> shots) : shots_(std::move(shots)) {
         std::stable_sort(shots_.begin(), shots_.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
     }
-    void Take(double elapsed, const engine::RenderSystem* renderer) {
+    void Take(double elapsed, engine::RenderSystem* renderer) {
         while (next_ < shots_.size() && shots_[next_].at <= elapsed + 1e-9) {
             const auto& shot = shots_[next_++];
-            if (!renderer || !renderer->attached() || renderer->framesDrawn() == 0)
-                engine::Log::Warning("Screenshot: nothing is drawn in this run, ", shot.file, " is not written");
-            else if (renderer->SaveScreenshot(shot.file))
-                engine::Log::Info("Screenshot: ", shot.file, " at ", elapsed, " s");
+            if (!renderer || !renderer->attached()) {
+                engine::Log::Warning("Screenshot: this run has no OpenGL context to draw with; ", shot.file,
+                                     " is not written");
+                continue;
+            }
+            // No frame ran (a full-screen ad pauses the game): the picture is the game as it stands.
+            const bool paused = engine::Engine::Get().paused();
+            if (paused || renderer->framesDrawn() == 0) renderer->DrawFrame();
+            if (renderer->SaveScreenshot(shot.file))
+                engine::Log::Info("Screenshot: ", shot.file, " at ", elapsed, " s", paused ? " (the game is paused)" : "");
         }
     }
     // A shot falls due in the frame that ends at `elapsed`.

@@ -212,11 +212,13 @@ void MaxSdk::Show(Kind kind, const std::string& unit, const std::string& placeme
         Journal::Record("max", "OnAdRevenuePaid", UnitDetail(unit, FormatName(kind)));
         callbacks.revenuePaid.Raise(unit, info);
     };
-    std::function<void()> hidden = [this, &callbacks, unit, info, kind] {
+    std::function<void()> hidden = [this, &callbacks, unit, info, kind, times = script.hiddenCallbacks] {
         placeholder_.reset();
         FullscreenAdOverlay::Ensure().Refresh();
-        Journal::Record("max", "OnAdHidden", UnitDetail(unit, FormatName(kind)));
-        callbacks.hidden.Raise(unit, info);
+        for (int i = 0; i < times; ++i) {
+            Journal::Record("max", "OnAdHidden", UnitDetail(unit, FormatName(kind)));
+            callbacks.hidden.Raise(unit, info);
+        }
     };
     std::function<void()> reward = [&callbacks, unit, info, kind, times = script.rewardCallbacks] {
         for (int i = 0; i < times; ++i) {

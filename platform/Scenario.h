@@ -112,6 +112,7 @@ struct MaxFormatScript {
     bool rewardWhenClosedEarly = false;
     RewardOrder rewardOrder = RewardOrder::RewardThenHidden;
     int rewardCallbacks = 1;  // a faulty SDK may pay twice
+    int hiddenCallbacks = 1;  // or report the close twice
     double revenue = 0.01;
     std::string network = "AppLovin";
 };

@@ -115,6 +115,7 @@ void ReadFormat(ScenarioSection& s, MaxFormatScript& f) {
            {{"reward_then_hidden", RewardOrder::RewardThenHidden},
             {"hidden_then_reward", RewardOrder::HiddenThenReward}});
     s.Int("reward_callbacks", f.rewardCallbacks);
+    s.Int("hidden_callbacks", f.hiddenCallbacks);
     s.Number("revenue", f.revenue);
     s.String("network", f.network);
 }

@@ -13,6 +13,7 @@ PACKAGES=(
   libpng-dev
   fonts-dejavu-core
   libgl1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri mesa-utils-bin
+  xvfb xdotool x11-apps
 )
 
 missing=()

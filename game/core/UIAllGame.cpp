@@ -1,8 +1,13 @@
 #include "game/core/UIAllGame.h"
 
 
+#include <algorithm>
+
 #include "engine/ui/UiTweens.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameMaster.h"
+#include "game/core/scenes/CoreScenes.h"
 
 void UIAllGame::OnEnable() {
     EventManager::OnGameInitDone.Add(this, &UIAllGame::DoEndFade);
@@ -56,7 +61,7 @@ engine::Routine UIAllGame::IELoadScene(int id) {
         co_return;
     }
     async->SetAllowSceneActivation(false);
-    const std::shared_ptr<engine::AsyncOperation> op = async;
+    std::shared_ptr<engine::AsyncOperation> op = async;
     // Named awaiters: GCC 12 destroys a non-trivial temporary of a co_await expression twice.
     auto loaded = engine::Wait::Until([raw = op.get()] { return raw->readyToActivate() || raw->isDone() || raw->failed(); });
     co_await loaded;
@@ -67,11 +72,49 @@ engine::Routine UIAllGame::IELoadScene(int id) {
     op->SetAllowSceneActivation(true);
     auto activated = engine::Wait::Until([raw = op.get()] { return raw->isDone() || raw->failed(); });
     co_await activated;
+
+    // A builder that threw leaves its scene active and empty: go on to the next level (nothing of the
+    // failed one is marked or saved), then to the loading scene; never more than two fallbacks.
+    for (int fallbacks = 0; op->failed(); ++fallbacks) {
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        if (!active || active->buildIndex() != id) {
+            engine::Log::Error("UIAllGame: loading scene ", id, " failed; staying in the current scene");
+            break;
+        }
+        if (fallbacks == 2) {
+            engine::Log::Error("UIAllGame: scene ", id, " (", active->name(), ") failed to build too; no more fallbacks");
+            break;
+        }
+        const int next = fallbacks == 0 ? FallbackScene(id) : kLoadingSceneIndex;
+        engine::Log::Error("UIAllGame: scene ", id, " (", active->name(), ") failed to build; loading scene ", next,
+                           " instead");
+        id = next;
+        op = engine::SceneManager::LoadSceneAsync(id);
+        async = op;
+        auto rebuilt = engine::Wait::Until([raw = op.get()] { return raw->isDone() || raw->failed(); });
+        co_await rebuilt;
+    }
     _switching = false;
-    if (op->failed()) engine::Log::Error("UIAllGame: loading scene ", id, " failed; staying in the current scene");
     DoEndFade();
     co_await engine::Wait::Seconds(kFadeSeconds);
     EnableTouchUI();
+}
+
+int UIAllGame::FallbackScene(int failed) {
+    GameConfig* config = GameConfig::I();
+    GameMaster* master = GameMaster::I();
+    if (!config || config->GameSceneIDs().empty()) return kLoadingSceneIndex;
+    const auto& list = config->GameSceneIDs();
+    const int n = static_cast<int>(list.size());
+    int at = master ? master->LEVEL() : 0;
+    if (at < 0 || at >= n || list[static_cast<std::size_t>(at)] != failed) {
+        const auto it = std::find(list.begin(), list.end(), failed);
+        // Not a level (the result scene): the level at the saved index, unless that is the one that failed.
+        if (it == list.end()) return list[static_cast<std::size_t>(std::clamp(at, 0, n - 1))];
+        at = static_cast<int>(it - list.begin());
+    }
+    const int next = list[static_cast<std::size_t>((at + 1) % n)];
+    return next == failed ? kLoadingSceneIndex : next;
 }
 
 void UIAllGame::DoEndFade() {

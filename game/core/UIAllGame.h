@@ -38,6 +38,8 @@ public:
 
 private:
     engine::Routine IELoadScene(int id);
+    // Where to go when scene `failed` was built but its builder threw: the level after it in the list.
+    static int FallbackScene(int failed);
 
     bool _switching = false;
     engine::TweenHandle _fade;

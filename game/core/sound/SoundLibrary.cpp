@@ -450,10 +450,11 @@ std::shared_ptr<AudioClip> MakeNamed(std::string_view name) {
             .Noise(0, 1.1f, 0.2f, 0.5f, 0.1f)
             .Make(n, 0.5f);
     if (name == "enem")
-        // The doll's sing-song phrase.
-        return Synth(2.6f)
+        // The doll's sing-song phrase: 3.1 s at normal speed, the length of a green light, so it ends
+        // as she turns.
+        return Synth(3.1f)
             .Line(0,
-                  Notes({{G4, 0.3f}, {G4, 0.3f}, {E4, 0.3f}, {A4, 0.3f}, {G4, 0.3f}, {G4, 0.3f}, {E4, 0.6f}}),
+                  Notes({{G4, 0.36f}, {G4, 0.36f}, {E4, 0.36f}, {A4, 0.36f}, {G4, 0.36f}, {G4, 0.36f}, {E4, 0.94f}}),
                   Wave::Sine, 0.55f, 1.5f)
             .Make(n, 0.6f);
     if (name == "collect_cube")

@@ -75,11 +75,8 @@ void PlayerController::Update() {
 void PlayerController::FixedUpdate() {
     engine::Rigidbody* rb = thisRigidbody.get();
     if (!rb) return;
-    if (!GateOpen()) {
-        // Shot or across the line: the body stays where it is.
-        rb->SetVelocity({0, 0, 0});
-        return;
-    }
+    // Shot or across the line: the body keeps the velocity it had.
+    if (!GateOpen()) return;
     engine::Vector3 p = rb->position();
     const engine::Vector3 clamped{engine::Mathf::Clamp(p.x, -maxX, maxX), p.y, engine::Mathf::Clamp(p.z, -maxZ, maxZ)};
     if (clamped != p) rb->SetPosition(clamped);

@@ -16,6 +16,7 @@
 #include "game/shell/boosters/UIHolderBooster.h"
 #include "game/shell/components/AnimRedWarning.h"
 #include "game/shell/revive/ReviveOfferBuilder.h"
+#include "game/shell/panels/PanelStart.h"
 #include "game/shell/shop/PanelShop.h"
 #include "game/shell/shop/PanelShopBuilder.h"
 #include "game/shell/sound/Sfx.h"
@@ -124,10 +125,7 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
     ShellUi::Box("ShopTag", shopHolder, ShellUi::kBottom, {0, 36}, {180, 68}, ShellUi::kInk)->raycastTarget = false;
     ShellUi::Label("ShopText", shopHolder, "SHOP", 46, Color::White(), ShellUi::kBottom, {0, 38}, {180, 68});
     engine::Ref<PanelShop> shopPanel(shop.panel);
-    shopButton->onClick.Add(intro, [shopPanel] {
-        Sfx::Fx(MyLib::CategorySound::Fx_Click);
-        if (auto* s = shopPanel.get()) s->ActiveMe();
-    });
+    shopButton->onClick.Add(intro, [shopPanel] { PanelStart::OpenShop(shopPanel.get()); });
 
     auto* slot = ShellUi::Node("BoosterSlot", tap, ShellUi::kBottom, {0, 540}, {900, 260});
     UIHolderBooster* holder = BuildBoosterHolder(slot);

@@ -99,11 +99,8 @@ void Game5Control::EndPull() {
     if (engine::GameObject* rope = _mainRope.get()) rope->SetActive(false);
     if (engine::GameObject* broken = _breakRope.get()) broken->SetActive(true);
     if (PlayerControl* player = _playerControl.get()) player->Win();
-    if (Game5::PanelInGame* panel = MyPanelInGame()) {
-        panel->SetActiveWarning(false);
-        // The match is over: the end pose shows the teams without the bar and the clock.
-        panel->DeActiveMe();
-    }
+    // Only the warning goes: the bar and the clock stay over the end pose.
+    if (Game5::PanelInGame* panel = MyPanelInGame()) panel->SetActiveWarning(false);
 }
 
 engine::Routine Game5Control::WinRoutine() {

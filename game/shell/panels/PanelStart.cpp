@@ -3,6 +3,7 @@
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
 #include "game/core/ServiceHooks.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/shell/boosters/UIHolderBooster.h"
 
 void PanelStart::Start() {
@@ -27,12 +28,14 @@ void PanelStart::StartGame_OnClick() {
     if (auto* holder = UIHolderBooster::I()) holder->Hide();
 }
 
-void PanelStart::Shop_OnClick() {
-    if (auto* shop = _panelShop.get())
+void PanelStart::Shop_OnClick() { OpenShop(_panelShop.get()); }
+
+void PanelStart::OpenShop(PanelBase* shop) {
+    if (shop)
         shop->ActiveMe();
     else
         Log::Warning("PanelStart: the scene has no shop panel");
-    PlayFXClick();
+    if (auto* sound = MyLib::SoundManager::I()) sound->PlaySoundFX(MyLib::CategorySound::Fx_Click, 0);
     LogButton("Home_OpenShop");
 }
 

@@ -19,6 +19,8 @@ public:
 
     void StartGame_OnClick();
     void Shop_OnClick();
+    // What the shop button of every lobby does: open the shop, click, log "Button_Click".
+    static void OpenShop(PanelBase* shop);
     // The settings panel itself is opened by the button's binding in the scene.
     void Setting_OnClick();
     void RemoveAds_OnClick();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameMaster.h"
 #include "game/core/ServiceHooks.h"
@@ -44,6 +45,7 @@ void UIButtonRevive::Show() {
     }
     if (engine::CanvasGroup* group = canvasGroup.get()) group->interactable = true;
     StartCountdown();
+    engine::Log::Info("Revive offer: ", durationCountdown, " s to answer");
     OnShowHide.Raise(true);
 }
 

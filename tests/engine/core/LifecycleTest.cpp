@@ -360,3 +360,29 @@ TEST_F(LifecycleTest, EveryOverriddenFrameCallIsMadeHoweverItIsDeclared) {
     Step();
     EXPECT_EQ(Calls(), (Strings{"private.Update", "base.Update", "private.Update", "derived.LateUpdate"}));
 }
+
+// Two behaviours on one object, in the order they were added: both are created, then both enabled.
+TEST_F(LifecycleTest, TwoBehavioursOnOneObjectAreBothCreatedBeforeEitherIsEnabled) {
+    LoadScene([](Scene&) {
+        GameObject* go = GameObject::Create("o");
+        AddRecorder(go, "first");
+        AddRecorder(go, "second");
+    });
+    EXPECT_EQ(Calls(), (Strings{"first.Awake", "second.Awake", "first.OnEnable", "second.OnEnable"}));
+    Calls().clear();
+    Step();
+    EXPECT_EQ(Calls(), (Strings{"first.Start", "second.Start"}));
+}
+
+// Disabled after its enable and before its first Start: no Start until it is enabled again.
+TEST_F(LifecycleTest, ABehaviourDisabledBeforeItsFirstStartStartsOnlyWhenEnabledAgain) {
+    coretest::Recorder* r = nullptr;
+    LoadScene([&r](Scene&) { r = AddRecorder(GameObject::Create("o"), "r"); });
+    r->SetEnabled(false);
+    Step(3);
+    EXPECT_EQ(Calls(), (Strings{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+    Calls().clear();
+    r->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Calls(), (Strings{"r.OnEnable", "r.Start"}));
+}

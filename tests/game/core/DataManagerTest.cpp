@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/data/Database.h"
 #include "engine/data/Prefs.h"
 #include "tests/game/core/CoreFixture.h"
@@ -44,6 +46,28 @@ TEST_F(DataManagerTest, RecordRoundTrips) {
     EXPECT_FALSE(d.CheckRoundPass(1));
     EXPECT_EQ(d.ToJsonText(), before);
     EXPECT_FALSE(engine::Prefs::HasKey(DataManager::KEY_DATA_CORRUPT));
+}
+
+// What one play changes, saved, then read by the next launch.
+TEST_F(DataManagerTest, EdgeValuesSurviveARelaunch) {
+    struct Case {
+        const char* name;
+        std::function<void(GameData&)> change;
+        std::function<bool(const GameData&)> kept;
+    };
+    const Case cases[] = {
+        {"the last skin equipped", [](GameData& d) { d.skinEquippedIndex = 20; d.skinUnlockList = {20}; },
+         [](const GameData& d) { return d.skinEquippedIndex == 20 && d.IsSkinEquipped(20); }},
+        {"level 0 passed", [](GameData& d) { d.UpdateRoundResult(0, true); },
+         [](const GameData& d) { return d.CheckRoundPass(0); }},
+    };
+    for (const Case& c : cases) {
+        engine::Prefs::DeleteKey(DataManager::KEY_DATA);
+        DataManager* data = Load();
+        c.change(data->GameData());
+        data->SaveData();
+        EXPECT_TRUE(c.kept(Load()->GameData())) << c.name << ": " << SavedRecord();
+    }
 }
 
 TEST_F(DataManagerTest, UnreadableRecordIsKeptAsideAndReplacedByDefaults) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/audio/AudioSource.h"
 #include "game/core/LoadingControl.h"
 #include "tests/game/core/CoreFixture.h"
@@ -180,6 +182,42 @@ TEST_F(FlowTest, OverlayRefusesASecondSwitchAndAnUnknownScene) {
     StepSeconds(2);
     EXPECT_EQ(ActiveIndex(), 2);
     ExpectSwitchFinished();
+}
+
+TEST_F(FlowTest, ABuilderThatThrowsLeadsOnToTheNextLevelThenToTheLoadingScene) {
+    struct Case {
+        const char* name;
+        std::vector<int> throwing;
+        int arrives;
+    };
+    const Case cases[] = {
+        {"the level throws: the next one loads", {3}, 4},
+        {"that one throws too: the loading scene", {3, 4}, kLoadingSceneIndex},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot({2, 3, 4});
+        for (int i : c.throwing)
+            engine::SceneTable::Register(i, "Broken" + std::to_string(i),
+                                         [](engine::Scene&) { throw std::runtime_error("no field"); });
+        GameConfig::I()->SetGameSceneIDs({2, 3, 4});
+        Data().Level = 1;
+        DataManager::I()->SaveData();
+        const std::string saved = SavedRecord();
+        log().Clear();
+        UIAllGame::I()->DisableTouchUI();
+        UIAllGame::I()->LoadScene(3);
+        StepSeconds(3);
+        EXPECT_EQ(ActiveIndex(), c.arrives);
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Building scene 'Broken3' failed: no field"));
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "scene 3 (Broken3) failed to build; loading scene 4"));
+        ExpectSwitchFinished();
+        // Nothing of the failed level is marked or saved.
+        EXPECT_EQ(SavedRecord(), saved);
+        EXPECT_EQ(Data().Level, 1);
+        EXPECT_TRUE(Data().RoundsPass.empty());
+        RegisterLevels({3, 4});
+    }
 }
 
 }  // namespace

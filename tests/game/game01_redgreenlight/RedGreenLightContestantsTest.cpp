@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/math/VectorMath.h"
+#include "engine/ui/Button.h"
 #include "game/minigames/game01_redgreenlight/FieldLayout.h"
 #include "game/shell/characters/Character.h"
 #include "game/shell/shop/PanelShop.h"
@@ -39,6 +40,21 @@ TEST_F(RedGreenLightContestantsTest, ASpottedPlayerCrossingTheLineDoesNotWin) {
     EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::Playing);
     StepSeconds(8);
     EXPECT_EQ(ActiveIndex(), Game1::kSceneIndex) << "no win came in while the offer was open";
+}
+
+// Shot while running, the player's body keeps the velocity it had: nothing stops it dead.
+TEST_F(RedGreenLightContestantsTest, AShotPlayerKeepsTheVelocityItHad) {
+    Boot();
+    TapToPlay();
+    ASSERT_TRUE(StepUntil([] { return Doll()->isStartCountDie; }, 60 * 6));
+    KeyDown(engine::Key::W);
+    ASSERT_TRUE(Player()->isWillDie);
+    ASSERT_TRUE(StepUntil([] { return Player()->isDie; }, 60 * 3));
+    const engine::Vector3 running = Player()->thisRigidbody->velocity();
+    KeyUp(engine::Key::W);
+    StepSeconds(0.5);
+    EXPECT_GT(running.z, 0.5f);
+    EXPECT_NEAR(Player()->thisRigidbody->velocity().z, running.z, 0.05f);
 }
 
 // A red light and the end of the time can both catch a bot in the same moment: it dies once.
@@ -86,6 +102,21 @@ TEST_F(RedGreenLightContestantsTest, ClosingTheShopDressesThePlayerInTheEquipped
     EXPECT_NE(static_cast<int>(skin->skinType), 7);
     PanelShop::OnShowHide.Raise(false);
     EXPECT_EQ(static_cast<int>(skin->skinType), 7);
+}
+
+// The intro's shop button is the shell's: it opens the shop and logs its click.
+TEST_F(RedGreenLightContestantsTest, TheIntrosShopButtonLogsItsClickAsEveryLobbyDoes) {
+    Boot();
+    engine::Button* shopButton = nullptr;
+    for (engine::Button* b : engine::Object::FindObjectsOfType<engine::Button>())
+        if (b->gameObject()->name() == "BtnShop") shopButton = b;
+    ASSERT_NE(shopButton, nullptr);
+    shopButton->onClick.Raise();
+    EXPECT_EQ(analytics->Count("Button_Click"), 1);
+    EXPECT_EQ(analytics->Last("Button_Click")->value, "Home_OpenShop");
+    PanelShop* shop = engine::Object::FindObjectOfType<PanelShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->gameObject()->activeInHierarchy());
 }
 
 TEST_F(RedGreenLightContestantsTest, BotsThatSurviveARedLightRunOnAtThreeToFour) {

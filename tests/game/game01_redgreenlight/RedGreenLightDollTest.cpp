@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "game/core/sound/SoundLibrary.h"
 #include "game/shell/sound/SoundManagerByString.h"
 #include "tests/game/game01_redgreenlight/RedGreenLightFixture.h"
 
@@ -66,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CycleCase{"NeverWon", false, {1.0f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.6f}},
                       CycleCase{"WonBefore", true, {1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f, 2.0f}}),
     [](const auto& info) { return info.param.name; });
+
+// Her song lasts as long as a green light at normal speed, so it ends as she turns.
+TEST_F(RedGreenLightDollTest, TheSongLastsAGreenLight) {
+    const auto song = SoundLibrary::NamedClip("enem");
+    ASSERT_NE(song, nullptr);
+    EXPECT_NEAR(song->length(), enemCtr::kSongLength, 0.01f);
+}
 
 TEST_F(RedGreenLightDollTest, TheWindowOpensAQuarterSecondIntoRedWhileSheIsStillTurning) {
     BootAndPlay(false);

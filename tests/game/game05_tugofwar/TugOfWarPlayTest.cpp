@@ -41,6 +41,9 @@ TEST_F(TugOfWarPlayTest, SteadyTappingWinsAtTheRopeEnd) {
     EXPECT_FALSE(Control()._mainRope->activeSelf());
     EXPECT_TRUE(Control()._breakRope->activeSelf());
     EXPECT_FALSE(Player()._isActive);
+    // The end hides the warning only: the bar and the clock stay on screen.
+    EXPECT_FALSE(WarningShown());
+    EXPECT_TRUE(Control().MyPanelInGame()->gameObject()->activeInHierarchy());
 
     EXPECT_TRUE(StepUntil([] { return InResultScene(); }, 300));
     EXPECT_EQ(Static::TypeGameResult, TypeGameResult::Win);

@@ -41,15 +41,18 @@ TEST_F(AdsManagerTest, AnInterstitialCompletionRunsExactlyOnceWhateverTheStandIn
         platform::ShowOutcome show;
         bool backfill;
         bool doneAtOnce;
+        int hiddenCallbacks = 1;
     };
     for (const Case& c : {Case{"runs to its end", true, platform::ShowOutcome::Complete, true, false},
                           Case{"closed early", true, platform::ShowOutcome::ClosedEarly, true, false},
                           Case{"fails to display", true, platform::ShowOutcome::DisplayFailed, true, false},
                           Case{"no fill, back-fill", false, platform::ShowOutcome::Complete, true, true},
-                          Case{"no fill, no back-fill", false, platform::ShowOutcome::Complete, false, true}}) {
+                          Case{"no fill, no back-fill", false, platform::ShowOutcome::Complete, false, true},
+                          Case{"the SDK reports the close twice", true, platform::ShowOutcome::Complete, true, false, 2}}) {
         Restart();
         scenario().max.interstitial.fill = c.fill;
         scenario().max.interstitial.show = c.show;
+        scenario().max.interstitial.hiddenCallbacks = c.hiddenCallbacks;
         AdsManager& ads = Ready();
         ads._isUseAdmobIntersBackFill = c.backfill;
         int done = 0;
@@ -167,6 +170,10 @@ TEST_F(AdsManagerTest, ARewardIsPaidAtMostOnceAndOnlyForAnAdWatchedToItsEnd) {
         Run(8);
         EXPECT_EQ(rewards, c.rewards) << c.name;
         EXPECT_TRUE(ads.IsCanShowAOAWhenBackToGame()) << c.name;
+        int completed = 0;
+        for (const auto* e : platform::Journal::Find("analytics", "LogEvent"))
+            completed += e->detail["name"] == "rewarded_ad_completed";
+        EXPECT_EQ(completed, c.rewards) << c.name;
     }
 }
 

@@ -78,6 +78,17 @@ TEST_F(PanelShopTest, BuyingTakesThePriceUnlocksAndSavesButDoesNotEquip) {
     EXPECT_EQ(Plays("Fx_Click"), 2) << "the cell and the button";
 }
 
+TEST_F(PanelShopTest, ASkinCostingExactlyTheCoinsHeldCanBeBought) {
+    Boot(2000);
+    Open();
+    Pick(4);
+    EXPECT_TRUE(ButtonBlue());
+    TapOn(shop.buyEquipButton);
+    EXPECT_EQ(Data().Coin, 0);
+    EXPECT_EQ(Data().skinUnlockList, std::vector<int>{4});
+    EXPECT_EQ(Panel().typeBuyEquip(), TypeBuyEquip::Equip);
+}
+
 TEST_F(PanelShopTest, ABuyWithoutEnoughCoinsOnlyClicks) {
     Boot(1999);
     Open();

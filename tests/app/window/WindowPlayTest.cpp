@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/app/window/WindowSession.h"
+
+namespace fifteen::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One thing a player does, or waits for, in the window. Positions are the 1080x1920 reference, from
+// the top-left.
+struct Step {
+    enum class Kind { WaitLog, Click, Drag, Pause, Grab };
+    Kind kind;
+    std::string text;  // the log line waited for, or the grab's name
+    int count = 1;
+    float x = 0, y = 0, toX = 0, toY = 0;
+    double seconds = 0, hold = 0;
+};
+
+Step WaitFor(std::string text, int count = 1, double timeout = 40) {
+    return {Step::Kind::WaitLog, std::move(text), count, 0, 0, 0, 0, timeout, 0};
+}
+Step Click(float x, float y) {
+    return {Step::Kind::Click, "", 1, x, y};
+}
+Step Drag(float x, float y, float toX, float toY, double seconds, double hold) {
+    return {Step::Kind::Drag, "", 1, x, y, toX, toY, seconds, hold};
+}
+Step Pause(double seconds) {
+    return {Step::Kind::Pause, "", 1, 0, 0, 0, 0, seconds};
+}
+// Grabs the window; the grab must be drawn and differ from the loading screen.
+Step Grab(std::string name) {
+    return {Step::Kind::Grab, std::move(name)};
+}
+
+// Every scene's game master logs this when the scene starts: the loading scene is the first.
+constexpr const char* kSceneStarted = "Info : Init Game";
+// After a scene starts the overlay fades out and lifts its touch block.
+const Step kSettle = Pause(1.5);
+
+struct WindowRun {
+    const char* name;
+    const char* levels;  // the remote level list
+    std::vector<Step> steps;
+};
+
+// A mini-game adds its run here: the level list that starts on it and what a player does.
+const WindowRun kRuns[] = {
+    {"RedGreenLight_LostThenRetried",
+     "[2]",
+     {WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 1670),  // TAP TO PLAY
+      WaitFor("Info : Start Game"),
+      Drag(540, 1500, 540, 1250, 0.5, 9),  // the stick, held forward through a red light
+      Grab("play"), WaitFor("Revive offer"), Pause(0.8), Click(540, 1600),   // NO, THANKS
+      WaitFor(kSceneStarted, 3), kSettle, Grab("result"), Click(540, 1670),  // RETRY
+      WaitFor(kSceneStarted, 4), kSettle, Grab("back")}},
+    {"TugOfWar_LostThenRetried",
+     "[6]",
+     {WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 1590),  // START
+      WaitFor("Info : Start Game"), Pause(1), Grab("play"), WaitFor("Revive offer"), Pause(0.8),
+      Click(540, 1600),                                                      // NO, THANKS
+      WaitFor(kSceneStarted, 3), kSettle, Grab("result"), Click(540, 1670),  // RETRY
+      WaitFor(kSceneStarted, 4), kSettle, Grab("back")}},
+};
+
+class WindowPlayTest : public ::testing::TestWithParam<WindowRun> {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("fifteen-window-" + std::to_string(::getpid()) + "-" + GetParam().name);
+        fs::remove_all(dir);
+    }
+    // FIFTEEN_KEEP_WINDOW_GRABS keeps the grabs (PNG beside each XWD) of a passing run too.
+    void TearDown() override {
+        if (!HasFailure() && !std::getenv("FIFTEEN_KEEP_WINDOW_GRABS")) fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+TEST_P(WindowPlayTest, APlayerPlaysInARealWindow) {
+    const WindowRun& run = GetParam();
+    WindowSession session(dir);
+    std::string why;
+    if (!session.StartDisplay(&why)) GTEST_SKIP() << why;
+
+    std::ofstream(dir / "remote.json") << R"({"list_level_index": ")" << run.levels << R"("})";
+    // Short ads keep the run short.
+    std::ofstream(dir / "scenario.json")
+        << R"({"max": {"interstitial": {"ad_seconds": 1}, "rewarded": {"ad_seconds": 1}}})";
+    ASSERT_TRUE(session.StartGame({"--seed", "11", "--remote-config", (dir / "remote.json").string(),
+                                   "--scenario", (dir / "scenario.json").string(), "--seconds", "240"},
+                                  &why))
+        << why;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    auto loading = session.Grab("loading", &why);
+    ASSERT_TRUE(loading) << why;
+    EXPECT_GT(loading->DistinctColours(), 4u) << "the loading screen is blank";
+
+    for (const Step& step : run.steps) {
+        switch (step.kind) {
+            case Step::Kind::WaitLog:
+                ASSERT_TRUE(session.WaitForLog(step.text, step.count, step.seconds))
+                    << "never saw \"" << step.text << "\" " << step.count << " times; the log:\n"
+                    << session.Log();
+                break;
+            case Step::Kind::Click:
+                session.Click(step.x, step.y);
+                break;
+            case Step::Kind::Drag:
+                session.Drag(step.x, step.y, step.toX, step.toY, step.seconds, step.hold);
+                break;
+            case Step::Kind::Pause:
+                std::this_thread::sleep_for(std::chrono::duration<double>(step.seconds));
+                break;
+            case Step::Kind::Grab: {
+                auto shot = session.Grab(step.text, &why);
+                ASSERT_TRUE(shot) << why;
+                EXPECT_GT(shot->DistinctColours(), 8u) << step.text << " is blank";
+                EXPECT_GT(shot->DifferentShare(*loading), 0.2)
+                    << step.text << " looks like the loading screen";
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(session.StopGame(), 0) << session.Log();
+    EXPECT_EQ(session.CountInLog("Error : "), 0) << session.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, WindowPlayTest, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<WindowRun>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace fifteen::testing
