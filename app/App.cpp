@@ -1,11 +1,13 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <random>
 
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "app/SceneTable.h"
 #include "engine/core/Core.h"
+#include "engine/core/Log.h"
 #include "engine/data/Database.h"
 #include "engine/math/Random.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -20,7 +22,10 @@ int Run(int argc, char** argv) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
-    if (options->seed) engine::Random::InitState(*options->seed);
+    // Each launch plays differently unless a seed is asked for; the log says how to replay it.
+    const unsigned seed = options->seed ? *options->seed : std::random_device{}();
+    engine::Random::InitState(seed);
+    engine::Log::Info("Random seed ", seed, options->seed ? " (from --seed)" : " (fresh; --seed replays this run)");
     int code = 0;
     {
         engine::Engine engine;

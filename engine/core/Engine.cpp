@@ -264,4 +264,8 @@ void Engine::NotifySceneUnloaded(Scene& scene) {
     ForEachSystem("OnSceneUnloaded", [&scene](EngineSystem& s) { s.OnSceneUnloaded(scene); });
 }
 
+void Engine::NotifySingleLoad() {
+    ForEachSystem("OnSingleLoad", [](EngineSystem& s) { s.OnSingleLoad(); });
+}
+
 }  // namespace engine

@@ -31,6 +31,9 @@ public:
     virtual void OnLateUpdate() {}
     virtual void OnRender() {}
     virtual void OnSceneUnloaded(Scene& /*scene*/) {}
+    // A single-mode load has removed the old scenes and is about to build the new one: settings that a
+    // scene builder may change go back to their defaults here, so no scene depends on the one before.
+    virtual void OnSingleLoad() {}
     virtual void OnPause(bool /*paused*/) {}
 };
 
@@ -105,6 +108,7 @@ public:
     // End-of-phase work: destroys requested during the phase are carried out.
     void FlushDestroys();
     void NotifySceneUnloaded(Scene& scene);
+    void NotifySingleLoad();
 
 private:
     struct Posted {

@@ -3,16 +3,18 @@
 namespace engine {
 namespace {
 
+std::array<std::string, Layers::kCount> BuiltIn() {
+    std::array<std::string, Layers::kCount> n{};
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+}
+
 std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = [] {
-        std::array<std::string, Layers::kCount> n{};
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        return n;
-    }();
+    static std::array<std::string, Layers::kCount> names = BuiltIn();
     return names;
 }
 
@@ -33,6 +35,8 @@ const std::string& Layers::LayerToName(int layer) {
 void Layers::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < kCount) Names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
+
+void Layers::ResetNames() { Names() = BuiltIn(); }
 
 std::uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
     std::uint32_t m = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 
@@ -293,6 +294,8 @@ Scene* SceneManager::Build(const SceneTable::Entry& entry, LoadSceneMode mode, b
     if (mode == LoadSceneMode::Single) {
         while (!st.loaded.empty()) Unload(st.loaded.back().get());
         Lifecycle::FlushDestroys();
+        Layers::ResetNames();
+        if (Engine* e = Engine::TryGet()) e->NotifySingleLoad();
     }
     st.loaded.push_back(std::make_unique<Scene>(entry.name, entry.index, st.nextHandle++));
     Scene* scene = st.loaded.back().get();

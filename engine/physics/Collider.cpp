@@ -76,4 +76,10 @@ void Collider::AppendWorldTriangles(std::vector<Vector3>& vertices, std::vector<
         for (std::size_t i = firstIndex; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
 }
 
+bool Collider::ParentChanged() const {
+    return lastParent_.id() != Ref<GameObject>(gameObject()->parentObject()).id();
+}
+
+void Collider::RememberParent() { lastParent_ = gameObject()->parentObject(); }
+
 }  // namespace engine

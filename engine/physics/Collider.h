@@ -68,7 +68,10 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // own object when static or a trigger
     Rigidbody* attached_ = nullptr;
-    GameObject* lastParent_ = nullptr;
+    // By handle: a parent destroyed and replaced within a frame is still a new parent.
+    Ref<GameObject> lastParent_;
+    bool ParentChanged() const;
+    void RememberParent();
     Vector3 bakedScale_{1.f};
     Vector3 bodyLocalPosition_{0.f};  // pose in the body's frame when the body was built
     Quaternion bodyLocalRotation_{1, 0, 0, 0};

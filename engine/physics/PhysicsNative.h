@@ -39,7 +39,7 @@ private:
 struct PhysicsWorld::Native {
     explicit Native(const PhysicsWorld& owner)
         : dispatcher(&config, owner), filter(owner), world(&dispatcher, &broadphase, &solver, &config) {
-        world.setGravity(btVector3(0, -9.81f, 0));
+        world.setGravity(btVector3(0, PhysicsWorld::kDefaultGravity.y, 0));
         world.setForceUpdateAllAabbs(false);
         dispatcher.setNearCallback(&Dispatcher::NearCallback);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);

@@ -49,6 +49,13 @@ PhysicsWorld::~PhysicsWorld() {
 
 Vector3 PhysicsWorld::gravity() const { return ToVec(native_->world.getGravity()); }
 
+void PhysicsWorld::ResetSettings() {
+    for (int a = 0; a < 32; ++a)
+        for (int b = a; b < 32; ++b)
+            if (!LayersCollide(a, b)) IgnoreLayerCollision(a, b, false);
+    if (gravity() != kDefaultGravity) SetGravity(kDefaultGravity);
+}
+
 void PhysicsWorld::SetGravity(const Vector3& g) {
     native_->world.setGravity(ToBt(g));
     // Bullet only passes the change to awake bodies.
@@ -231,7 +238,7 @@ void PhysicsWorld::Remove(Joint& j) {
 
 void PhysicsWorld::SyncColliderPose(Collider& c) {
     const Transform& t = *c.transform();
-    if (c.gameObject()->parentObject() != c.lastParent_ || !NearlyEqual(AbsScale(t), c.bakedScale_)) {
+    if (c.ParentChanged() || !NearlyEqual(AbsScale(t), c.bakedScale_)) {
         Changed(c);
         return;
     }
@@ -265,8 +272,8 @@ void PhysicsWorld::SyncPoses() {
         if (!rb.inWorld_) continue;
         const Transform& t = *rb.gameObject()->transform();
         if (t.version() != rb.syncedVersion_) {
-            if (rb.gameObject()->parentObject() != rb.lastParent_) {
-                rb.lastParent_ = rb.gameObject()->parentObject();
+            if (rb.ParentChanged()) {
+                rb.RememberParent();
                 writeOrderDirty_ = true;
             }
             if (rb.isKinematic_) {
@@ -297,7 +304,7 @@ void PhysicsWorld::SyncPoses() {
                 if (!NearlyEqual(inv * (p - bodyPos), c->bodyLocalPosition_) ||
                     !NearlyEqual(inv * q, c->bodyLocalRotation_) ||
                     !NearlyEqual(AbsScale(*c->transform()), c->bakedScale_) ||
-                    c->gameObject()->parentObject() != c->lastParent_)
+                    c->ParentChanged())
                     Changed(*c);
             }
         }

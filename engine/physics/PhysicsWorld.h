@@ -40,6 +40,11 @@ public:
     int order() const override { return -100; }
     void OnFixedStep(float dt) override;
     void OnUpdate(float dt) override;
+    void OnSingleLoad() override { ResetSettings(); }
+
+    static constexpr Vector3 kDefaultGravity{0, -9.81f, 0};
+    // Gravity and the collision matrix back to their defaults (every layer collides with every layer).
+    void ResetSettings();
 
     Vector3 gravity() const;
     void SetGravity(const Vector3& gravity);

@@ -77,7 +77,7 @@ void PhysicsWorld::Attach(Collider& c) {
 
     Rigidbody* body = FindBody(c);
     if (hadNative && (oldBody != body || oldTrigger != c.isTrigger_)) tracker_.Forget(c.serial_);
-    c.lastParent_ = c.gameObject()->parentObject();
+    c.RememberParent();
     c.bakedScale_ = AbsScale(*c.transform());
     c.shape_ = c.CreateShape(c.bakedScale_);
     if (!c.shape_) return;  // nothing to collide with yet (an empty mesh)
@@ -213,7 +213,7 @@ void PhysicsWorld::BuildBody(Rigidbody& rb) {
     rb.writtenLocalPosition_ = t.localPosition();
     rb.writtenLocalRotation_ = t.localRotation();
     rb.syncedVersion_ = t.version();
-    rb.lastParent_ = rb.gameObject()->parentObject();
+    rb.RememberParent();
     rb.layer_ = rb.gameObject()->layer();
     PhysicsAccess::SetTag(*rb.body_, kTagBody, rb.layer_);
 

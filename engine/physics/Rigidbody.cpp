@@ -314,4 +314,10 @@ Vector3 Rigidbody::worldCenterOfMass() const {
     return transform()->position() + transform()->rotation() * centerOfMass_;
 }
 
+bool Rigidbody::ParentChanged() const {
+    return lastParent_.id() != Ref<GameObject>(gameObject()->parentObject()).id();
+}
+
+void Rigidbody::RememberParent() { lastParent_ = gameObject()->parentObject(); }
+
 }  // namespace engine

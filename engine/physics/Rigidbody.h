@@ -123,7 +123,10 @@ private:
     Quaternion previousRotation_{1, 0, 0, 0};
     Vector3 currentPosition_{0.f};
     Quaternion currentRotation_{1, 0, 0, 0};
-    GameObject* lastParent_ = nullptr;
+    // By handle: a parent destroyed and replaced within a frame is still a new parent.
+    Ref<GameObject> lastParent_;
+    bool ParentChanged() const;
+    void RememberParent();
     Vector3 movePosition_{0.f};
     Quaternion moveRotation_{1, 0, 0, 0};
     std::uint64_t syncedVersion_ = 0;

@@ -127,7 +127,9 @@ void GameMaster::StartGame() {
 
 void GameMaster::GameWin() {
     GamePlayControl* control = _gamePlayControl.get();
-    if (_typeStateGame != ::TypeStateGame::Playing || (control && control->IsEnding())) return;
+    if (_typeStateGame != ::TypeStateGame::Playing) return;
+    // The final loss keeps the state Playing while the mini-game's own steps run.
+    if (control && control->IsEnding()) return (void)control->GameWin();
     _typeStateGame = ::TypeStateGame::GameWin;
     OnGameWin.Raise();
     if (control) control->GameWin();
@@ -137,7 +139,8 @@ void GameMaster::GameWin() {
 
 void GameMaster::GameOver() {
     GamePlayControl* control = _gamePlayControl.get();
-    if (_typeStateGame != ::TypeStateGame::Playing || (control && control->IsEnding())) return;
+    if (_typeStateGame != ::TypeStateGame::Playing) return;
+    if (control && control->IsEnding()) return (void)control->GameOver();
     OnGameOver.Raise();
     if (control) control->GameOver();
 }

@@ -50,7 +50,15 @@ void GamePlayControl::Start() {
 
 void GamePlayControl::OnDestroy() { ServiceHooks::Revive().OnRevive().Remove(this, &GamePlayControl::Revive); }
 
+bool GamePlayControl::RefuseEnding(const char* call) {
+    if (!_isEnding) return false;
+    engine::Log::Warning(gameObject()->name(), ": ", call, " refused, the play has already ended");
+    return true;
+}
+
 void GamePlayControl::GameWin() {
+    if (RefuseEnding("GameWin")) return;
+    _isEnding = true;
     ServiceHooks::Sound().StopMusic();
     OnGameWin();
     LogEndOfPlay("Game_Completed", "Level_Completed");
@@ -59,6 +67,7 @@ void GamePlayControl::GameWin() {
 }
 
 void GamePlayControl::GameOver() {
+    if (RefuseEnding("GameOver")) return;
     --reviveCount;
     auto& offer = ServiceHooks::Revive();
     if (offer.Exists() && reviveCount >= 0) {

@@ -28,7 +28,8 @@ public:
     static inline engine::Event<> OnRevive;
 
     int ReviveCount() const { return reviveCount; }
-    // True from the start of the final loss: the game master then takes no further end of play.
+    // True from the start of the win or of the final loss until the scene ends: no further end of play is
+    // taken, by the game master or by this controller.
     bool IsEnding() const { return _isEnding; }
 
     virtual void Die();
@@ -44,7 +45,8 @@ public:
     void Active();
     void ReloadGame() { OnReloadGame(); }
 
-    // The base's win and loss routines, called by the game master.
+    // The base's win and loss routines, called by the game master. Once an ending has begun, both refuse
+    // (logged); a loss that opens the revive offer is not an ending.
     void GameWin();
     void GameOver();
 
@@ -55,5 +57,7 @@ protected:
     int reviveCount = 1;
 
 private:
+    bool RefuseEnding(const char* call);
+
     bool _isEnding = false;
 };

@@ -88,10 +88,13 @@ public:
 class TestControl : public GamePlayControl {
 public:
     int inits = 0, actives = 0, wins = 0, overs = 0, reloads = 0, revives = 0;
-    std::function<void()> onGameOver;
+    std::function<void()> onGameOver, onGameWin;
     void OnInit() override { ++inits; }
     void OnActive() override { ++actives; }
-    void OnGameWin() override { ++wins; }
+    void OnGameWin() override {
+        ++wins;
+        if (onGameWin) onGameWin();
+    }
     void OnGameOver() override {
         ++overs;
         if (onGameOver) onGameOver();

@@ -204,6 +204,63 @@ TEST_F(GameMasterTest, NoWinOrSecondLossWhileTheFinalLossRuns) {
     EXPECT_EQ(Data().Level, 0);
 }
 
+TEST_F(GameMasterTest, TheControllerRefusesEverySecondEnding) {
+    // How a mini-game might try to end its play a second time: from its own end steps, or later.
+    enum class When { InOwnEndStep, Later };
+    struct Case {
+        const char* name;
+        bool win;         // the first ending
+        bool offer;       // a revive offer in the scene, declined before the final loss
+        When when;
+        bool secondWin;   // the second try
+    };
+    const Case cases[] = {
+        {"loss, then a win from OnGameOver", false, false, When::InOwnEndStep, true},
+        {"loss, then a loss from OnGameOver", false, false, When::InOwnEndStep, false},
+        {"declined offer, then a win later", false, true, When::Later, true},
+        {"declined offer, then a loss later", false, true, When::Later, false},
+        {"win, then a loss from OnGameWin", true, false, When::InOwnEndStep, false},
+        {"win, then a win later", true, false, When::Later, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log().Clear();
+        analytics->events.clear();
+        revive->present = c.offer;
+        revive->shows = 0;
+        BootInto({2, 3, 4});
+        TestControl* control = Control();
+        auto second = [control, &c] { c.secondWin ? control->GameWin() : control->GameOver(); };
+        if (c.when == When::InOwnEndStep) (c.win ? control->onGameWin : control->onGameOver) = second;
+        Master()->StartGame();
+        if (c.win) {
+            Master()->GameWin();
+        } else {
+            Master()->GameOver();
+            if (c.offer) {
+                EXPECT_EQ(revive->shows, 1);
+                EXPECT_FALSE(control->IsEnding());  // the offer is not an ending
+                Master()->GameOver();               // the decline
+            }
+        }
+        if (c.when == When::Later) {
+            Step();
+            second();
+        }
+        EXPECT_TRUE(control->IsEnding());
+        EXPECT_EQ(control->wins, c.win ? 1 : 0);
+        EXPECT_EQ(control->overs, c.win ? 0 : 1);
+        EXPECT_EQ(analytics->Count("Level_Completed"), c.win ? 1 : 0);
+        EXPECT_EQ(analytics->Count("Game_Completed"), c.win ? 1 : 0);
+        EXPECT_EQ(analytics->Count("Level_Failed"), c.win ? 0 : 1);
+        EXPECT_EQ(analytics->Count("Game_Failed"), c.win ? 0 : 1);
+        EXPECT_EQ(Static::TypeGameResult, c.win ? TypeGameResult::Win : TypeGameResult::Lose);
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Warning,
+                                   c.secondWin ? "GameWin refused, the play has already ended"
+                                               : "GameOver refused, the play has already ended"));
+    }
+}
+
 TEST_F(GameMasterTest, EndsOfPlayOutsidePlayAreIgnored) {
     BootInto({2, 3, 4});
     Master()->GameOver();
