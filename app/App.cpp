@@ -8,6 +8,7 @@
 #include "app/SceneTable.h"
 #include "engine/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/data/Database.h"
 #include "engine/math/Random.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -30,6 +31,8 @@ int Run(int argc, char** argv) {
     {
         engine::Engine engine;
         engine::Database::OpenDefault(options->dataDir);
+        // The services size their ad views from the screen as they start.
+        engine::Screen::SetSize(options->width, options->height);
         // The services object exists before the first scene, so every reader has its values at once.
         fifteen::services::Bootstrap({options->dataDir, options->remoteConfigFile, options->scenarioFile, {}});
         RegisterScenes();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "platform/Device.h"
 #include "platform/Dispatcher.h"
@@ -79,7 +80,12 @@ void MaxSdk::InitializeSdk() {
     });
 }
 
-float MaxSdk::GetScreenDensity() const { return Scenario::Current().max.density; }
+float MaxSdk::GetScreenDensity() const {
+    if (const float set = Scenario::Current().max.density; set > 0) return set;
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (w <= 0 || h <= 0) return 2;
+    return std::max(0.1f, w / (w / h >= 0.7f ? 600.f : 360.f));
+}
 
 void MaxSdk::Load(Kind kind, const std::string& unit) {
     Journal::Record("max", std::string("Load") + KindName(kind), UnitDetail(unit, FormatName(kind)));

@@ -119,7 +119,9 @@ struct MaxFormatScript {
 
 struct MaxScript {
     double initLatency = 0.3;
-    float density = 2;
+    // Pixels per density-independent unit; 0: the screen's own, as a phone 360 units wide (or a tablet 600
+    // wide, at 3:4 and squatter) has it.
+    float density = 0;
     bool pauseApp = true;
     PauseOrder pauseOrder = PauseOrder::PauseThenDisplayed;
     ResumeOrder resumeOrder = ResumeOrder::HiddenThenResume;

@@ -21,6 +21,8 @@
 #include "game/shell/shop/PanelShopBuilder.h"
 #include "game/shell/sound/Sfx.h"
 #include "game/shell/ui/MiniGameUi.h"
+#include "game/core/UIRoundBar.h"
+#include "game/shell/ui/RoundBarBuilder.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace Game1 {
@@ -112,10 +114,9 @@ void BuildIntro(RedGreenLightHud& hud, engine::RectTransform* panel) {
     ShellUi::Label("Hint", title, "RUN ON GREEN  -  FREEZE ON RED", 44, Color::White(), ShellUi::kCenter, {0, -128},
                    {880, 70});
 
-    // The round and level being played, where the round bar sits in the other level scenes.
-    auto* round =
-        MiniGameUi::RoundLevel("goRoundBar", panel, ShellUi::kTop, {0, -150}, {640, 120}, ShellUi::kPink, 64);
-    intro->goRoundBar = round->gameObject();
+    // The round's levels, as every lobby shows them; hidden when play starts.
+    intro->goRoundBar = RoundBarBuilder::Build(panel, ShellUi::kTop, {0, -110})->gameObject();
+    intro->goRoundBar->SetName("goRoundBar");
 
     // The shop, to change the player's skin before the run.
     PanelShopParts shop = BuildPanelShop();

@@ -26,7 +26,6 @@
 #include "game/minigames/game02_glassbridge/PlayerControl.h"
 #include "game/shell/characters/CharacterBuilder.h"
 #include "game/shell/panels/LevelPanelsBuilder.h"
-#include "game/shell/ui/MiniGameUi.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace Game2 {
@@ -202,8 +201,6 @@ void BuildPanels(engine::Scene& scene, Game2Control* control) {
     const PanelInGameParts hud = BuildPanelInGame(canvas);
     const PanelStartParts start =
         BuildLevelPanels(scene, canvas, "GLASS BRIDGE", "REMEMBER THE GLASS THAT LIGHTS UP");
-    MiniGameUi::RoundLevel("RoundLevel", start.panel, ShellUi::kTop, {0, -585}, {500, 84},
-                           ShellUi::kInk.WithAlpha(0.72f), 48);
     AddPreGameBooster<BoosterMagicStep>(start, "MAGIC STEP", kMagicSprite);
     control->PanelStart = start.panel;
     control->PanelInGame = hud.panel;

@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/GameMaster.h"
 #include "game/core/Tag.h"
-#include "game/core/panels/UIScale.h"
 #include "game/core/scenes/CoreScenes.h"
 #include "game/minigames/game03_dalgona/BoosterMoreTime.h"
 #include "game/minigames/game03_dalgona/CameraRigBuilder.h"
@@ -30,7 +29,6 @@
 #include "game/shell/shop/PanelShop.h"
 #include "game/shell/shop/PanelShopBuilder.h"
 #include "game/shell/sound/SoundManagerByString.h"
-#include "game/shell/ui/MiniGameUi.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace Game3 {
@@ -87,14 +85,6 @@ PlayerControl* BuildPlayer(engine::Scene& scene) {
     return player;
 }
 
-void BuildRoundLevel(PanelStart* panel) {
-    auto* round = MiniGameUi::RoundLevel("RoundLevel", panel, ShellUi::kTop, {0, -585}, {500, 84},
-                                         ShellUi::kInk.WithAlpha(0.72f), 48);
-    auto* pop = round->gameObject()->AddComponent<UIScale>();
-    pop->m_duration = 0.3f;
-    panel->m_elementAnims.emplace_back(pop);
-}
-
 }  // namespace
 
 void BuildDalgonaScene(engine::Scene& scene) {
@@ -119,7 +109,6 @@ void BuildDalgonaScene(engine::Scene& scene) {
     const PanelShopParts shop = BuildPanelShop();
     const PanelStartParts start =
         BuildPanelStart(canvas, "DALGONA", "CUT THE SHAPE, DON'T CRACK IT", shop.panel, setting.panel);
-    BuildRoundLevel(start.panel);
     UIButtonBooster* offer =
         AddBoosterOffer(BuildBoosterHolder(start.boosterSlot), nullptr, "MORE TIME", kHourglassSprite);
     offer->booster = offer->gameObject()->AddComponent<BoosterMoreTime>();

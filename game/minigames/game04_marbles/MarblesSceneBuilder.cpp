@@ -13,7 +13,6 @@
 #include "engine/particles/ParticlePresets.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameMaster.h"
-#include "game/core/panels/UIScale.h"
 #include "game/core/scenes/CoreScenes.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game04_marbles/BallBuilder.h"
@@ -37,7 +36,6 @@
 #include "game/shell/shop/PanelShop.h"
 #include "game/shell/shop/PanelShopBuilder.h"
 #include "game/shell/sound/SoundManagerByString.h"
-#include "game/shell/ui/MiniGameUi.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace Game4 {
@@ -180,14 +178,6 @@ engine::Camera* BuildCamera(Game4Control* control) {
     return camera;
 }
 
-void BuildRoundLevel(PanelStart* panel) {
-    auto* round = MiniGameUi::RoundLevel("RoundLevel", panel, ShellUi::kTop, {0, -585}, {500, 84},
-                                         ShellUi::kInk.WithAlpha(0.72f), 48);
-    auto* pop = round->gameObject()->AddComponent<UIScale>();
-    pop->m_duration = 0.3f;
-    panel->m_elementAnims.emplace_back(pop);
-}
-
 }  // namespace
 
 void BuildMarblesScene(engine::Scene& scene) {
@@ -218,7 +208,6 @@ void BuildMarblesScene(engine::Scene& scene) {
     const PanelShopParts shop = BuildPanelShop();
     const PanelStartParts start =
         BuildPanelStart(canvas, "MARBLES", "MORE BALLS IN THE HOLE WINS", shop.panel, setting.panel);
-    BuildRoundLevel(start.panel);
     UIButtonBooster* offer =
         AddBoosterOffer(BuildBoosterHolder(start.boosterSlot), nullptr, "+1 BALL", kMarbleSprite);
     offer->booster = offer->gameObject()->AddComponent<BoosterDirectionBall>();

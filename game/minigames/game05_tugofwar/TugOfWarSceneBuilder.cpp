@@ -18,7 +18,6 @@
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
 #include "game/core/Tag.h"
-#include "game/core/panels/UIScale.h"
 #include "game/core/scenes/CoreScenes.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game05_tugofwar/BoosterMorePower.h"
@@ -36,7 +35,6 @@
 #include "game/shell/shop/PanelShop.h"
 #include "game/shell/shop/PanelShopBuilder.h"
 #include "game/shell/sound/SoundManagerByString.h"
-#include "game/shell/ui/MiniGameUi.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace Game5 {
@@ -207,15 +205,6 @@ void BuildLight(engine::Scene& scene) {
     SceneProps::Sun(scene, {52, -35, 0}, 0.75f);
 }
 
-// The round and level being played, under the title of the start panel.
-void BuildRoundLevel(PanelStart* panel) {
-    auto* round = MiniGameUi::RoundLevel("RoundLevel", panel, ShellUi::kTop, {0, -585}, {500, 84},
-                                         ShellUi::kInk.WithAlpha(0.72f), 48);
-    auto* pop = round->gameObject()->AddComponent<UIScale>();
-    pop->m_duration = 0.3f;
-    panel->m_elementAnims.emplace_back(pop);
-}
-
 }  // namespace
 
 void BuildTugOfWarScene(engine::Scene& scene) {
@@ -249,7 +238,6 @@ void BuildTugOfWarScene(engine::Scene& scene) {
     const PanelSettingParts setting = BuildPanelSetting();
     const PanelShopParts shop = BuildPanelShop();
     const PanelStartParts start = BuildPanelStart(canvas, "TUG OF WAR", "TAP FAST, PULL HARD", shop.panel, setting.panel);
-    BuildRoundLevel(start.panel);
     UIButtonBooster* offer = AddBoosterOffer(BuildBoosterHolder(start.boosterSlot), nullptr, "MORE POWER", kBoltSprite);
     offer->booster = offer->gameObject()->AddComponent<BoosterMorePower>();
     control->PanelStart = start.panel;

@@ -1,5 +1,7 @@
 #include "game/shell/panels/PanelStartBuilder.h"
 
+#include <algorithm>
+
 #include "game/core/components/UIScaleButton.h"
 
 #include "game/core/panels/UIMove.h"
@@ -7,9 +9,26 @@
 #include "game/shell/panels/AdZoneClearance.h"
 #include "game/shell/panels/PanelSetting.h"
 #include "game/shell/panels/PanelStart.h"
+#include "game/shell/ui/BottomAdZone.h"
+#include "game/shell/ui/RoundBarBuilder.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace {
+
+constexpr float kStartHeight = 180;
+constexpr float kGap = 16;
+constexpr float kBoosterScale = 0.76f;
+constexpr float kBoosterRow = 200 * kBoosterScale;
+// The header's lowest edge below the top of the canvas.
+constexpr float kHeaderBottom = 495;
+
+// The lower edge of what a player taps, in canvas units from the bottom: above the bottom ad zone, but
+// never into the header.
+float LowerEdge() {
+    constexpr float kWithoutAds = 220;
+    const float highest = BottomAdZone::CanvasHeight() - kHeaderBottom - (kStartHeight + kGap + kBoosterRow) - 10;
+    return std::max(kWithoutAds, std::min(BottomAdZone::Height(), highest));
+}
 
 UIScale* Pop(engine::Component* element, float duration) {
     auto* anim = element->gameObject()->AddComponent<UIScale>();
@@ -61,17 +80,23 @@ PanelStartParts BuildPanelStart(const engine::Component* parent, const std::stri
                                                 ShellUi::kTopLeft, {110, -110}, 150);
     panel->_btnRemoveAds = parts.removeAdsButton;
 
-    // Above the booster row, which two offers fill from side to side.
-    auto* shopHolder = ShellUi::Node("Shop", root, ShellUi::kBottomRight, {-150, 900}, {220, 280});
+    // What a player taps sits above the bottom ad zone; beside START, clear of the booster row above it.
+    const float base = LowerEdge();
+    auto* shopHolder = ShellUi::Node("Shop", root, ShellUi::kBottomRight, {-100, base + 130}, {200, 260});
     parts.shopButton = ShellUi::IconButton("BtnShop", shopHolder, ShellUi::kShirt, ShellUi::kTeal,
-                                           ShellUi::kTop, {0, -95}, 190);
-    ShellUi::Box("ShopTag", shopHolder, ShellUi::kBottom, {0, 40}, {200, 76}, ShellUi::kInk)->raycastTarget =
+                                           ShellUi::kTop, {0, -88}, 170);
+    ShellUi::Box("ShopTag", shopHolder, ShellUi::kBottom, {0, 36}, {180, 68}, ShellUi::kInk)->raycastTarget =
         false;
-    ShellUi::Label("ShopText", shopHolder, "SHOP", 50, ShellUi::kWhite, ShellUi::kBottom, {0, 42}, {200, 76});
+    ShellUi::Label("ShopText", shopHolder, "SHOP", 46, ShellUi::kWhite, ShellUi::kBottom, {0, 38}, {180, 68});
 
-    parts.boosterSlot = ShellUi::Node("BoosterSlot", root, ShellUi::kBottom, {0, 620}, {900, 220});
+    // Two offers side by side, scaled so the row clears the shop.
+    parts.boosterSlot =
+        ShellUi::Node("BoosterSlot", root, ShellUi::kBottom, {0, base + kStartHeight + kGap + kBoosterRow * 0.5f}, {900, 200});
+    parts.boosterSlot->transform()->SetLocalScale({kBoosterScale, kBoosterScale, 1});
     parts.startButton = ShellUi::TextButton("BtnStart", root, "START", ShellUi::kGreen, ShellUi::kBottom,
-                                            {0, 330}, {740, 220}, 120);
+                                            {0, base + kStartHeight * 0.5f}, {560, kStartHeight}, 104);
+    // Where the player stands in the round, between the corner buttons.
+    parts.roundBar = RoundBarBuilder::Build(root, ShellUi::kTop, {0, -100});
 
     // Above the bottom ad zone while it holds an ad.
     root->gameObject()->AddComponent<AdZoneClearance>()->_lifted = {

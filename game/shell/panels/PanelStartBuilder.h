@@ -9,6 +9,7 @@
 class PanelBase;
 class PanelSetting;
 class PanelStart;
+class UIRoundBar;
 
 // The parts of a built start panel that a level scene may still wire or fill.
 struct PanelStartParts {
@@ -21,10 +22,13 @@ struct PanelStartParts {
     engine::Text* subtitle = nullptr;
     // Where the scene puts its pre-game booster offers, above the start button.
     engine::RectTransform* boosterSlot = nullptr;
+    // The round's levels, at the top; it goes with the panel when play starts.
+    UIRoundBar* roundBar = nullptr;
 };
 
 // Lays out the start panel over the whole of `parent` (a canvas or a full-screen element): the title
-// of the level at the top, settings at the top right, the shop at the right, start at the bottom.
+// of the level at the top under the round bar, settings at the top right, start low down with the shop
+// beside it and the booster offers above it, all clear of the bottom ad zone.
 // The settings button opens `setting` and the shop button `shop`; either may be null. The panel is
 // left active, as the lobby shows it.
 PanelStartParts BuildPanelStart(const engine::Component* parent, const std::string& title,

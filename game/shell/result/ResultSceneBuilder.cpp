@@ -25,6 +25,7 @@
 #include "game/shell/result/CoinBoardBuilder.h"
 #include "game/shell/result/ResultScreenControl.h"
 #include "game/shell/result/RewardResult.h"
+#include "game/shell/ui/MiniGameUi.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace {
@@ -314,6 +315,9 @@ void BuildShellResultScene(engine::Scene& scene) {
     control->_panelLose = LosePanel(panels, control)->gameObject();
     control->_panelReward = RoundEndPanel(panels, control)->gameObject();
     BuildCoinBoard(canvas, ShellUi::kTopRight, {-220, -96});
+    // The level just played, across from the coins.
+    MiniGameUi::RoundLevel("RoundLevel", canvas, ShellUi::kTopLeft, {270, -96}, {480, 96},
+                           ShellUi::kInk.WithAlpha(0.8f), 48);
 
     control->rateZK = ZK::Rate::BuildRatePopup();
     // Carried hidden: play shows the rating popup, never this panel.

@@ -13,6 +13,9 @@ engine::RectTransform* MiniGameUi::RoundLevel(const std::string& name, const eng
     ShellUi::Box("Back", round, ShellUi::kCenter, {0, 0}, size, back)->raycastTarget = false;
     auto* label = ShellUi::Label("Text", round, "", fontSize, ShellUi::kWhite, ShellUi::kCenter, {0, 2},
                                  {size.x - 20, size.y - 8});
+    label->enableAutoSizing = true;
+    label->fontSizeMin = fontSize * 0.5f;
+    label->fontSizeMax = fontSize;
     label->gameObject()->AddComponent<UIRoundLevel>()->_tmp = label;
     return round;
 }

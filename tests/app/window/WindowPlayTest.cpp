@@ -59,15 +59,15 @@ struct WindowRun {
 const WindowRun kRuns[] = {
     {"RedGreenLight_LostThenRetried",
      "[2]",
-     {WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 1670),  // TAP TO PLAY
+     {WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 900),  // TAP TO PLAY, above the bottom ad zone
       WaitFor("Info : Start Game"),
-      Drag(540, 1500, 540, 1250, 0.5, 9),  // the stick, held forward through a red light
+      Drag(540, 900, 540, 650, 0.5, 9),  // the stick, held forward through a red light
       Grab("play"), WaitFor("Revive offer"), Pause(0.8), Click(540, 1600),   // NO, THANKS
       WaitFor(kSceneStarted, 3), kSettle, Grab("result"), Click(540, 1670),  // RETRY
       WaitFor(kSceneStarted, 4), kSettle, Grab("back")}},
     {"TugOfWar_LostThenRetried",
      "[6]",
-     {WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 1590),  // START
+     {WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 930),  // START
       WaitFor("Info : Start Game"), Pause(1), Grab("play"), WaitFor("Revive offer"), Pause(0.8),
       Click(540, 1600),                                                      // NO, THANKS
       WaitFor(kSceneStarted, 3), kSettle, Grab("result"), Click(540, 1670),  // RETRY
@@ -94,10 +94,13 @@ TEST_P(WindowPlayTest, APlayerPlaysInARealWindow) {
     std::string why;
     if (!session.StartDisplay(&why)) GTEST_SKIP() << why;
 
-    std::ofstream(dir / "remote.json") << R"({"list_level_index": ")" << run.levels << R"("})";
-    // Short ads keep the run short.
-    std::ofstream(dir / "scenario.json")
-        << R"({"max": {"interstitial": {"ad_seconds": 1}, "rewarded": {"ad_seconds": 1}}})";
+    // No app-open ad over the first lobby: the runs start there.
+    std::ofstream(dir / "remote.json") << R"({"list_level_index": ")" << run.levels
+                                       << R"(", "open_ad_on_off": "false"})";
+    // Short ads keep the run short. The bottom ad zone holds the native banner's strip alone (no medium
+    // rectangle fills), which leaves the result scene's buttons free.
+    std::ofstream(dir / "scenario.json") << R"({"max": {"interstitial": {"ad_seconds": 1}, "rewarded": {"ad_seconds": 1},
+                                                "mrec": {"fill": false}}})";
     ASSERT_TRUE(session.StartGame({"--seed", "11", "--remote-config", (dir / "remote.json").string(),
                                    "--scenario", (dir / "scenario.json").string(), "--seconds", "240"},
                                   &why))

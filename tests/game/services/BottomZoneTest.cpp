@@ -114,7 +114,7 @@ TEST_F(BottomZoneTest, RemovedAdsLeaveTheZoneEmpty) {
 TEST_F(BottomZoneTest, TheNativeBannerRectIsAsTallAsTheRectanglePlus150) {
     MrecBannerController& zone = Zone();
     const float canvas = zone._canvasRect->height();
-    const float expected = 250 * scenario().max.density * canvas / 1280 + 150;
+    const float expected = 250 * platform::MaxSdk::Get().GetScreenDensity() * canvas / 1280 + 150;
     EXPECT_NEAR(zone._nativeBannerRect->sizeDelta().y, expected, 0.01);
     EXPECT_NEAR(zone._nativeBannerRect->anchoredPosition().y, expected / 2, 0.01);
 }
