@@ -30,6 +30,15 @@ Rect ScrollRect::ViewBounds() const {
     return v ? v->rect() : Rect{};
 }
 
+bool ScrollRect::ViewCollapsed() const {
+    const RectTransform* v = view();
+    if (!v) return true;
+    // A view scaled to nothing (a panel popping in from zero) has no inside to measure the content in.
+    const auto corners = v->GetWorldCorners();
+    const float w = glm::length(corners[3] - corners[0]), h = glm::length(corners[1] - corners[0]);
+    return !(w > 1e-4f && h > 1e-4f && std::isfinite(w) && std::isfinite(h));
+}
+
 Rect ScrollRect::ContentBounds() const {
     const RectTransform* c = content.get();
     const RectTransform* v = view();
@@ -79,7 +88,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
     RectTransform* c = content.get();
-    if (!c) return;
+    if (!c || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
     const Vector2 current = c->anchoredPosition();
     if (!horizontal) p.x = current.x;
     if (!vertical) p.y = current.y;
@@ -90,7 +99,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {0, 
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     const RectTransform* v = view();
-    if (!isActiveAndEnabled() || !content || !v) return;
+    if (!isActiveAndEnabled() || !content || !v || ViewCollapsed()) return;
     // From where the finger went down, so the content stays under it.
     if (!v->ScreenPointToLocalPoint(e.pressPosition, pointerStart_)) return;
     contentStart_ = content->anchoredPosition();
@@ -128,7 +137,7 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
-    if (!c) return;
+    if (!c || ViewCollapsed()) return;
     const float dt = Time::unscaledDeltaTime();
     const Vector2 offset = CalculateOffset({0, 0});
     if (!dragging_ && dt > 0 && (offset != Vector2{0, 0} || velocity_ != Vector2{0, 0})) {
@@ -181,7 +190,7 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
     const float targetMin = vb.min()[axis] - value * hidden;
     Vector2 p = c->anchoredPosition();
     const float moved = p[axis] + targetMin - cb.min()[axis];
-    if (std::abs(moved - p[axis]) > 0.01f) {
+    if (std::isfinite(moved) && std::abs(moved - p[axis]) > 0.01f) {
         p[axis] = moved;
         c->SetAnchoredPosition(p);
         velocity_[axis] = 0;

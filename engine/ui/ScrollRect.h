@@ -59,6 +59,7 @@ private:
     // Content and view boxes in the viewport's local space.
     Rect ViewBounds() const;
     Rect ContentBounds() const;
+    bool ViewCollapsed() const;
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 p);
     void SetNormalizedOnAxis(float value, int axis);

@@ -1,5 +1,6 @@
 #include "game/shell/shop/PanelShopBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,7 @@
 #include "game/shell/shop/RawPreviewCharBuilder.h"
 #include "game/shell/shop/SkinCatalogue.h"
 #include "game/shell/shop/SkinIcons.h"
+#include "game/shell/ui/BottomAdZone.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace {
@@ -28,8 +30,10 @@ using engine::Vector2;
 constexpr const char* kBtnBlue = "ShopBtnBlue";
 constexpr const char* kBtnGray = "ShopBtnGray";
 constexpr const char* kCellFrame = "ShopCellFrame";
-constexpr Vector2 kButtonSize{430, 150};
-constexpr float kCell = 200;
+constexpr Vector2 kButtonSize{430, 100};
+constexpr Vector2 kCardSize{1000, 1010};
+constexpr float kMargin = 12;
+constexpr float kCell = 160;
 constexpr Color kPurple = Color::Hex(0x8E5CF7);
 constexpr Color kRed = Color::Hex(0xFF5A5F);
 
@@ -67,9 +71,9 @@ void RegisterSprites() {
 // A round badge with an icon, in a corner of a cell.
 engine::Image* Badge(const char* name, const engine::Component* cell, Vector2 anchor, Vector2 position, Color color,
                      const char* icon) {
-    auto* back = ShellUi::Box(name, cell, anchor, position, {76, 76}, color, "Circle");
+    auto* back = ShellUi::Box(name, cell, anchor, position, {62, 62}, color, "Circle");
     back->raycastTarget = false;
-    ShellUi::Box("Icon", back, ShellUi::kCenter, {0, 0}, {46, 46}, ShellUi::kWhite, icon)->raycastTarget = false;
+    ShellUi::Box("Icon", back, ShellUi::kCenter, {0, 0}, {38, 38}, ShellUi::kWhite, icon)->raycastTarget = false;
     return back;
 }
 
@@ -87,19 +91,19 @@ engine::Prefab CellPrefab() {
         button->targetGraphic = back;
         button->onClick.Add(item, &UIItemPlayerSkin::OnClick);
 
-        auto* icon = ShellUi::Box("Icon", rect, ShellUi::kCenter, {0, 4}, {176, 176}, ShellUi::kWhite, "White");
+        auto* icon = ShellUi::Box("Icon", rect, ShellUi::kCenter, {0, 3}, {140, 140}, ShellUi::kWhite, "White");
         icon->raycastTarget = false;
         item->_icon = icon;
         item->_colorUnlock = ShellUi::kWhite;
         item->_colorLock = Color(0.8f, 0.82f, 0.88f);
-        item->_icLock = Badge("Lock", rect, ShellUi::kBottomRight, {-34, 34}, ShellUi::kInk, "Lock");
-        item->_equipped = Badge("Equipped", rect, ShellUi::kTopRight, {-30, -30}, ShellUi::kGreen, "Check")->gameObject();
+        item->_icLock = Badge("Lock", rect, ShellUi::kBottomRight, {-28, 28}, ShellUi::kInk, "Lock");
+        item->_equipped = Badge("Equipped", rect, ShellUi::kTopRight, {-25, -25}, ShellUi::kGreen, "Check")->gameObject();
         auto* selected = ShellUi::Box("Selected", rect, ShellUi::kCenter, {0, 0}, {kCell, kCell}, ShellUi::kWhite, kCellFrame);
         selected->raycastTarget = false;
         item->_selected = selected->gameObject();
         auto* unavailable = ShellUi::Box("Unavailable", rect, ShellUi::kCenter, {0, 0}, {kCell, kCell}, ShellUi::kGrey);
         unavailable->raycastTarget = false;
-        ShellUi::Label("Text", unavailable, "?", 96, ShellUi::kWhite, ShellUi::kCenter, {0, 0}, {kCell, kCell});
+        ShellUi::Label("Text", unavailable, "?", 80, ShellUi::kWhite, ShellUi::kCenter, {0, 0}, {kCell, kCell});
         item->_unavailable = unavailable->gameObject();
         item->_selected->SetActive(false);
         item->_equipped->SetActive(false);
@@ -115,10 +119,10 @@ UIShopTab* Tab(engine::RectTransform* viewport, CategorySkin category) {
     content->SetSizeDelta({0, 0});
     auto* grid = content->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {kCell, kCell};
-    grid->spacing = {22, 22};
-    grid->padding = {0, 0, 16, 24};
+    grid->spacing = {18, 18};
+    grid->padding = {0, 0, 12, 16};
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 4;
+    grid->constraintCount = 5;
     grid->childAlignment = engine::TextAnchor::UpperCenter;
     content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
@@ -133,9 +137,9 @@ UIShopTab* Tab(engine::RectTransform* viewport, CategorySkin category) {
 
 engine::Button* TabButton(engine::RectTransform* card, PanelShop* panel, CategorySkin category, float x, Color color,
                           const char* label) {
-    auto* face = ShellUi::Box(label, card, ShellUi::kTop, {x, -1075}, {450, 124}, color);
-    ShellUi::Label("Label", face, label, 64, ShellUi::kWhite, ShellUi::kCenter, {0, 4}, {420, 110});
-    auto* mask = ShellUi::Box("Mask", face, ShellUi::kCenter, {0, 0}, {450, 124}, ShellUi::kInk.WithAlpha(0.45f));
+    auto* face = ShellUi::Box(label, card, ShellUi::kTop, {x, -538}, {450, 96}, color);
+    ShellUi::Label("Label", face, label, 56, ShellUi::kWhite, ShellUi::kCenter, {0, 4}, {420, 88});
+    auto* mask = ShellUi::Box("Mask", face, ShellUi::kCenter, {0, 0}, {450, 96}, ShellUi::kInk.WithAlpha(0.45f));
     mask->raycastTarget = false;
     panel->_dictMaskButtonTab[category] = mask;
     auto* button = face->gameObject()->AddComponent<engine::Button>();
@@ -166,56 +170,67 @@ PanelShopParts BuildPanelShop(int sortingOrder) {
     fade->_showValue = ShellUi::kDim;
     fade->m_duration = 0.2f;
 
-    auto* card = ShellUi::Node("Card", root, ShellUi::kCenter, {0, -10}, {1000, 1780});
-    ShellUi::Box("Shadow", card, ShellUi::kCenter, {0, -18}, {1000, 1780}, ShellUi::kInk.WithAlpha(0.35f))
+    // The card hangs from the top and shrinks, when it must, to leave the bottom ad zone free: the shop
+    // shows the zone while it is open.
+    const float room = BottomAdZone::CanvasHeight() - BottomAdZone::Height() - 2 * kMargin;
+    const float scale = std::clamp(room / kCardSize.y, 0.5f, 1.f);
+    auto* card = ShellUi::Node("Card", root, ShellUi::kTop, {0, -kMargin}, kCardSize);
+    card->SetPivot({0.5f, 1});
+    card->SetAnchoredPosition({0, -kMargin});
+    card->transform()->SetLocalScale({scale, scale, 1});
+    // Positions below are from the card's top edge.
+    const auto at = [](float x, float fromTop) { return Vector2{x, -fromTop}; };
+    ShellUi::Box("Shadow", card, ShellUi::kTop, at(0, kCardSize.y * 0.5f + 14), kCardSize, ShellUi::kInk.WithAlpha(0.35f))
         ->raycastTarget = false;
-    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {1000, 1780}, ShellUi::kCard);
-    ShellUi::Box("Header", card, ShellUi::kTop, {0, -110}, {1000, 220}, ShellUi::kPink)->raycastTarget = false;
-    ShellUi::Label("Title", card, "SHOP", 110, ShellUi::kWhite, ShellUi::kTop, {0, -104}, {600, 180});
-    parts.closeButton = ShellUi::IconButton("BtnClose", card, "Cross", kRed, ShellUi::kTopRight, {-95, -110}, 130);
+    ShellUi::Box("Back", card, ShellUi::kTop, at(0, kCardSize.y * 0.5f), kCardSize, ShellUi::kCard);
+    ShellUi::Box("Header", card, ShellUi::kTop, at(0, 65), {kCardSize.x, 130}, ShellUi::kPink)->raycastTarget = false;
+    ShellUi::Label("Title", card, "SHOP", 90, ShellUi::kWhite, ShellUi::kTop, at(0, 67), {500, 120});
+    parts.closeButton = ShellUi::IconButton("BtnClose", card, "Cross", kRed, ShellUi::kTopRight, at(-75, 65), 100);
 
-    // The live preview.
-    ShellUi::Box("PreviewFrame", card, ShellUi::kTop, {0, -530}, {900, 600}, ShellUi::kInk)->raycastTarget = false;
-    auto* previewRect = ShellUi::Node("Preview", card, ShellUi::kTop, {0, -530}, {870, 570});
+    // The live preview at the left, the coins and the two buttons beside it.
+    ShellUi::Box("PreviewFrame", card, ShellUi::kTopLeft, at(260, 305), {480, 320}, ShellUi::kInk)->raycastTarget = false;
+    auto* previewRect = ShellUi::Node("Preview", card, ShellUi::kTopLeft, at(260, 305), {456, 296});
     parts.preview = previewRect->gameObject()->AddComponent<engine::RawImage>();
     parts.preview->texture = PanelShop::kPreviewTexture;
     parts.preview->raycastTarget = false;
-    parts.coinBoard = BuildCoinBoard(previewRect, ShellUi::kTopLeft, {210, -78});
+    parts.coinBoard = BuildCoinBoard(card, ShellUi::kTopRight, at(-245, 190));
 
     // Coins for an ad.
-    parts.watchAdsButton = ShellUi::TextButton("BtnWatchAds", card, "", ShellUi::kGreen, ShellUi::kTop,
-                                               {-235, -920}, kButtonSize);
+    parts.watchAdsButton =
+        ShellUi::TextButton("BtnWatchAds", card, "", ShellUi::kGreen, ShellUi::kTopRight, at(-245, 300), kButtonSize);
     auto* adFace = parts.watchAdsButton->targetGraphic.get();
     BuildVideoBadge(adFace, ShellUi::kCenter, {-132, 0});
-    auto* reward = ShellUi::Label("Reward", adFace, "", 64, ShellUi::kWhite, ShellUi::kCenter, {36, 4}, {180, 120});
+    auto* reward = ShellUi::Label("Reward", adFace, "", 56, ShellUi::kWhite, ShellUi::kCenter, {36, 4}, {180, 100});
     panel->_tmpCoinReward = reward;
-    ShellUi::Box("Coin", adFace, ShellUi::kCenter, {166, 2}, {60, 60}, ShellUi::kYellow, "Coin")->raycastTarget = false;
+    ShellUi::Box("Coin", adFace, ShellUi::kCenter, {166, 2}, {54, 54}, ShellUi::kYellow, "Coin")->raycastTarget = false;
 
     // Buy or equip.
-    auto* buyFace = ShellUi::Box("BtnBuyEquip", card, ShellUi::kTop, {235, -920}, kButtonSize, ShellUi::kWhite, kBtnBlue);
+    auto* buyFace =
+        ShellUi::Box("BtnBuyEquip", card, ShellUi::kTopRight, at(-245, 420), kButtonSize, ShellUi::kWhite, kBtnBlue);
     buyFace->type = engine::Image::Type::Simple;
     parts.buyEquipButton = buyFace->gameObject()->AddComponent<engine::Button>();
     parts.buyEquipButton->targetGraphic = buyFace;
     panel->_btnEquip = parts.buyEquipButton;
-    auto* buyText = ShellUi::Label("Label", buyFace, "", 68, ShellUi::kWhite, ShellUi::kCenter, {0, 8}, {400, 120});
+    auto* buyText = ShellUi::Label("Label", buyFace, "", 60, ShellUi::kWhite, ShellUi::kCenter, {0, 6}, {400, 96});
     panel->_tmpBtnBuyEquip = buyText;
     panel->_iconCoinBuyEquip =
-        ShellUi::Box("Coin", buyFace, ShellUi::kCenter, {-120, 8}, {74, 74}, ShellUi::kYellow, "Coin")->gameObject();
+        ShellUi::Box("Coin", buyFace, ShellUi::kCenter, {-120, 6}, {64, 64}, ShellUi::kYellow, "Coin")->gameObject();
     panel->_iconCoinBuyEquip->SetActive(false);
 
-    // The tabs and their grids.
-    const float gridY = -1447;
+    // The tabs and their grids: two full rows in view, the rest a drag away.
+    const float gridTop = 595, gridHeight = kCardSize.y - gridTop - 14;
     const std::pair<CategorySkin, Color> looks[] = {{CategorySkin::Normal, ShellUi::kTeal}, {CategorySkin::Epic, kPurple}};
     for (const auto& [category, color] : looks) {
-        auto* bg = ShellUi::Box(category == CategorySkin::Epic ? "BgEpic" : "BgNormal", card, ShellUi::kTop, {0, gridY},
-                                {940, 620}, color);
+        auto* bg = ShellUi::Box(category == CategorySkin::Epic ? "BgEpic" : "BgNormal", card, ShellUi::kTop,
+                                at(0, gridTop + gridHeight * 0.5f), {940, gridHeight}, color);
         bg->raycastTarget = false;
         panel->_dictBG[category] = bg->gameObject();
     }
     parts.tabButtons[0] = TabButton(card, panel, CategorySkin::Normal, -236, ShellUi::kTeal, "NORMAL");
     parts.tabButtons[1] = TabButton(card, panel, CategorySkin::Epic, 236, kPurple, "EPIC");
 
-    auto* viewport = ShellUi::Node("Scroll", card, ShellUi::kTop, {0, gridY}, {900, 590});
+    auto* viewport =
+        ShellUi::Node("Scroll", card, ShellUi::kTop, at(0, gridTop + gridHeight * 0.5f), {900, gridHeight - 20});
     viewport->gameObject()->AddComponent<engine::Image>()->color = Color::Clear();
     viewport->gameObject()->AddComponent<engine::RectMask>();
     auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();

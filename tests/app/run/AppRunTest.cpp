@@ -124,9 +124,9 @@ TEST_F(AppRunTest, WithoutASeedEachLaunchDrawsAFreshOneAndASeedReplaysTheRun) {
 
 TEST_F(AppRunTest, AScreenshotWhileAnAdPausesTheGameIsWrittenAsTheGameStands) {
     // Tug of war's lobby, its shop, and coins for a rewarded ad, whose placeholder pauses the game.
-    std::ofstream(dir / "remote.json") << R"({"list_level_index": "[6]"})";
-    std::ofstream(dir / "input.json") << R"([{"at": 9.0, "type": "tap", "x": 620, "y": 457},
-                                             {"at": 10.0, "type": "tap", "x": 203, "y": 613}])";
+    std::ofstream(dir / "remote.json") << R"({"list_level_index": "[6]", "open_ad_on_off": "false"})";
+    std::ofstream(dir / "input.json") << R"([{"at": 9.0, "type": "tap", "x": 653, "y": 715},
+                                             {"at": 10.0, "type": "tap", "x": 527, "y": 1065}])";
     const auto shot = dir / "paused.png";
     engine::LogCapture log;
     ASSERT_EQ(Run({"--headless", "--seed", "3", "--seconds", "13", "--data-dir", (dir / "data").string(),

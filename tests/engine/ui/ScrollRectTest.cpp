@@ -90,3 +90,16 @@ TEST_F(ScrollRectTest, NormalizedPositionMovesTheContent) {
     Step();
     EXPECT_NEAR(reported.y, 1, 1e-4);
 }
+
+// A panel that pops in from scale 0 carries its scroll view with it: the content stays where it was
+// and can be tapped once the panel has grown.
+TEST_F(ScrollRectTest, AViewScaledToNothingForAFrameKeepsItsContentInPlace) {
+    Build();
+    viewport->transform()->SetLocalScale({0, 0, 1});
+    Step(2);
+    viewport->transform()->SetLocalScale({1, 1, 1});
+    Step(2);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3);
+    Tap({540, 1160});
+    EXPECT_EQ(clicks, 1);
+}
