@@ -12,7 +12,9 @@ namespace Game12 {
 namespace {
 
 engine::GameObject* BuildTutorial(const engine::Component* parent) {
-    auto* tut = ShellUi::Node("Tutorial", parent, ShellUi::kTop, {0, -700}, {860, 330});
+    // Between the start panel's header and its controls, which stand above the bottom ad zone.
+    auto* tut = ShellUi::Node("Tutorial", parent, ShellUi::kTop, {0, -568}, {860, 330});
+    tut->transform()->SetLocalScale({0.42f, 0.42f, 1});
     ShellUi::Box("Back", tut, ShellUi::kCenter, {0, 0}, {860, 330}, ShellUi::kInk.WithAlpha(0.78f))
         ->raycastTarget = false;
     ShellUi::Label("Move", tut, "DRAG TO LEAD YOUR SQUAD", 50, ShellUi::kWhite, ShellUi::kTop, {0, -62},
