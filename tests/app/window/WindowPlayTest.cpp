@@ -49,6 +49,15 @@ constexpr const char* kSceneStarted = "Info : Init Game";
 // After a scene starts the overlay fades out and lifts its touch block.
 const Step kSettle = Pause(1.5);
 
+// The lobby drawn, START pressed and play begun, the player's inputs, then the level drawn in play.
+std::vector<Step> Started(std::vector<Step> inputs) {
+    std::vector<Step> steps{WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 930),  // START
+                            WaitFor("Info : Start Game")};
+    steps.insert(steps.end(), inputs.begin(), inputs.end());
+    steps.push_back(Grab("play"));
+    return steps;
+}
+
 struct WindowRun {
     const char* name;
     const char* levels;  // the remote level list
@@ -62,16 +71,32 @@ const WindowRun kRuns[] = {
      {WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 900),  // TAP TO PLAY, above the bottom ad zone
       WaitFor("Info : Start Game"),
       Drag(540, 900, 540, 650, 0.5, 9),  // the stick, held forward through a red light
-      Grab("play"), WaitFor("Revive offer"), Pause(0.8), Click(540, 1600),   // NO, THANKS
-      WaitFor(kSceneStarted, 3), kSettle, Grab("result"), Click(540, 1670),  // RETRY
+      Grab("play"), WaitFor("Revive offer"), Pause(0.8), Click(540, 1520),   // NO, THANKS
+      WaitFor(kSceneStarted, 3), kSettle, Grab("result"), Click(540, 1745),  // RETRY
       WaitFor(kSceneStarted, 4), kSettle, Grab("back")}},
     {"TugOfWar_LostThenRetried",
      "[6]",
      {WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 930),  // START
       WaitFor("Info : Start Game"), Pause(1), Grab("play"), WaitFor("Revive offer"), Pause(0.8),
-      Click(540, 1600),                                                      // NO, THANKS
-      WaitFor(kSceneStarted, 3), kSettle, Grab("result"), Click(540, 1670),  // RETRY
+      Click(540, 1520),                                                      // NO, THANKS
+      WaitFor(kSceneStarted, 3), kSettle, Grab("result"), Click(540, 1745),  // RETRY
       WaitFor(kSceneStarted, 4), kSettle, Grab("back")}},
+    // The other mini-games: START, a few of the player's own inputs, and the level drawn in play.
+    {"GlassBridge_Jumps", "[3]", Started({Pause(2), Click(360, 900), Pause(1.2), Click(720, 900), Pause(0.5)})},
+    {"Dalgona_ChoosesATinAndCuts", "[4]",
+     Started({Pause(2.5), Click(540, 960), Pause(2), Drag(540, 960, 560, 980, 0.3, 1.5)})},
+    {"Marbles_Throws", "[5]", Started({Pause(1.5), Drag(540, 1500, 540, 1150, 0.15, 0), Pause(1)})},
+    {"RunAndSlap_Runs", "[7]", Started({Drag(540, 1400, 540, 1150, 0.4, 2)})},
+    {"Smash_Smashes", "[8]", Started({Pause(1), Click(540, 960), Pause(0.4), Click(400, 1100), Pause(0.4)})},
+    {"Matrix_Guesses", "[9]", Started({Pause(1.5), Click(540, 1660), Pause(1.5), Click(220, 1660)})},
+    {"Counteract_Steers", "[10]", Started({Drag(540, 1400, 700, 1200, 0.4, 2)})},
+    {"Balance_Taps", "[11]", Started({Pause(0.5), Click(210, 1670), Pause(0.4), Click(870, 1670), Pause(0.4)})},
+    {"WallClimb_FlingsAndSticks", "[12]",
+     Started({Pause(1), Drag(540, 800, 540, 1300, 0.15, 0), Pause(0.6), Click(540, 900), Pause(0.5)})},
+    {"Escape_Steers", "[13]", Started({Drag(540, 1400, 540, 1150, 0.4, 2)})},
+    {"Runaway_Runs", "[14]", Started({Drag(540, 1400, 620, 1300, 0.4, 2)})},
+    {"HideAndSeek_Scatters", "[15]", Started({Pause(1), Drag(540, 1400, 700, 1200, 0.4, 2)})},
+    {"Mingle_Walks", "[16]", Started({Pause(1), Drag(540, 1400, 540, 1200, 0.4, 2)})},
 };
 
 class WindowPlayTest : public ::testing::TestWithParam<WindowRun> {
