@@ -8,6 +8,8 @@
 #include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
+#include "engine/particles/ParticlePresets.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace {
 
@@ -59,6 +61,23 @@ engine::GameObject* Sun(engine::Scene& scene, engine::Vector3 euler, float inten
     sun->transform()->SetEulerAngles(euler);
     sun->AddComponent<engine::Light>()->intensity = intensity;
     return sun;
+}
+
+engine::Transform* Marker(const std::string& name, engine::Scene& scene, engine::Vector3 at,
+                          engine::Vector3 look) {
+    auto* point = engine::GameObject::Create(name, scene)->transform();
+    point->SetPosition(at);
+    point->LookAt(look);
+    return point;
+}
+
+engine::ParticleSystem* WinConfetti(engine::Transform* parent, engine::Vector3 localPosition) {
+    auto* fx = engine::GameObject::Create("WinFx", parent);
+    fx->transform()->SetLocalPosition(localPosition);
+    auto* confetti = fx->AddComponent<engine::ParticleSystem>();
+    confetti->settings = engine::ParticlePresets::Confetti();
+    fx->SetActive(false);
+    return confetti;
 }
 
 }  // namespace SceneProps

@@ -7,6 +7,10 @@
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Mesh.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 // Builders of the mini-games' static props: a mesh in one flat colour, placed under a parent.
 namespace SceneProps {
 
@@ -26,5 +30,12 @@ engine::GameObject* Block(const std::string& name, engine::Transform* parent, en
 
 // The scene's sun: a directional light turned to `euler`.
 engine::GameObject* Sun(engine::Scene& scene, engine::Vector3 euler, float intensity);
+
+// An empty marker at `at`, facing `look`: a camera pose or a spot the scene's code reads.
+engine::Transform* Marker(const std::string& name, engine::Scene& scene, engine::Vector3 at,
+                          engine::Vector3 look);
+
+// The win's confetti under `parent` (a camera or its rig), inactive until the win shows it.
+engine::ParticleSystem* WinConfetti(engine::Transform* parent, engine::Vector3 localPosition);
 
 }  // namespace SceneProps

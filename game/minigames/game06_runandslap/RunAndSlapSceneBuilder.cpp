@@ -5,7 +5,6 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -139,13 +138,6 @@ void BuildTrack(engine::Scene& scene) {
     Block("Path", ring, {0, -0.25f, -6.f}, {2.f, 0.5f, 6.f}, kTrack);
 }
 
-Transform* Point(const std::string& name, engine::Scene& scene, Vector3 at, Vector3 look) {
-    auto* point = GameObject::Create(name, scene)->transform();
-    point->SetPosition(at);
-    point->LookAt(look);
-    return point;
-}
-
 DetectorAnimationEvent* Detector(Plinkar::Character* character) {
     auto* movement = character->Movement().get();
     engine::Animator* animator = movement ? movement->animator.get() : nullptr;
@@ -162,7 +154,7 @@ PlayerControl* BuildPlayer(engine::Scene& scene) {
     movement->_clampX = {-T::kClampX, T::kClampX};
     auto* fighting = go->AddComponent<PlayerFighting>();
     fighting->_damage = T::kPlayerDamage;
-    fighting->_posPlayerFight = Point("PosPlayerFight", scene, {0, 0, kDuelZ - 1.5f}, {0, 0, kDuelZ + 5.f});
+    fighting->_posPlayerFight = SceneProps::Marker("PosPlayerFight", scene, {0, 0, kDuelZ - 1.5f}, {0, 0, kDuelZ + 5.f});
     auto* player = go->AddComponent<PlayerControl>();
     player->_configItems = {{TypeItemCollect::Candy, T::kCandy},
                             {TypeItemCollect::Thorns, T::kThorns},
@@ -213,15 +205,12 @@ void BuildCamera(engine::Scene& scene, Transform* player) {
     camera->backgroundColor = kSky;
     camera->fieldOfView = 55.f;
     camera->farClipPlane = 160.f;
-    auto* fx = GameObject::Create("WinFx", go->transform());
-    fx->transform()->SetLocalPosition({0, -1.5f, 5.f});
-    fx->AddComponent<engine::ParticleSystem>()->settings = engine::ParticlePresets::Confetti();
-    fx->SetActive(false);
+    SceneProps::WinConfetti(go->transform(), {0, -1.5f, 5.f});
     auto* control = go->AddComponent<CameraControl>();
     control->_target = player;
     control->_speedFollow = T::kCameraFollowSpeed;
     // From the side, both fighters in the frame.
-    control->_posCamFight = Point("PosCamFight", scene, {7.f, 2.6f, kDuelZ - 0.3f}, {0, 1.1f, kDuelZ - 0.3f});
+    control->_posCamFight = SceneProps::Marker("PosCamFight", scene, {7.f, 2.6f, kDuelZ - 0.3f}, {0, 1.1f, kDuelZ - 0.3f});
 }
 
 // The native-ad panel the duel shows, in the sky between the health bars and the fighters.
@@ -254,7 +243,7 @@ void BuildRunAndSlapScene(engine::Scene& scene) {
     auto* control = GameObject::Create("Game6Control", scene)->AddComponent<Game6Control>();
     control->_playerControl = player;
     control->_enemyControl = enemy;
-    control->_enemyFightPoint = Point("EnemyFightPoint", scene, {0, 0, kDuelZ - 0.1f}, {0, 0, kDuelZ - 5.f});
+    control->_enemyFightPoint = SceneProps::Marker("EnemyFightPoint", scene, {0, 0, kDuelZ - 0.1f}, {0, 0, kDuelZ - 5.f});
     BuildCamera(scene, player->transform());
 
     auto* canvas = engine::Canvas::Create("Canvas");

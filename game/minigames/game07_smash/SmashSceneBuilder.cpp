@@ -8,7 +8,6 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -163,11 +162,7 @@ void BuildCamera() {
     camera->farClipPlane = 120.f;
 
     // The win effect is the camera's first child.
-    auto* fx = GameObject::Create("WinFx", go->transform());
-    fx->transform()->SetLocalPosition({0, -2.f, 7.f});
-    auto* confetti = fx->AddComponent<engine::ParticleSystem>();
-    confetti->settings = engine::ParticlePresets::Confetti();
-    fx->SetActive(false);
+    SceneProps::WinConfetti(go->transform(), {0, -2.f, 7.f});
 }
 
 void BuildLight(engine::Scene& scene) {

@@ -8,7 +8,6 @@
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
 #include "engine/mesh/ShapeExtruder.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -140,13 +139,6 @@ void BuildClouds(engine::Scene& scene) {
     }
 }
 
-Transform* Point(const std::string& name, engine::Scene& scene, Vector3 at, Vector3 look) {
-    auto* point = GameObject::Create(name, scene)->transform();
-    point->SetPosition(at);
-    point->LookAt(look);
-    return point;
-}
-
 CameraControl* BuildCamera(engine::Scene& scene, Transform* player) {
     auto* go = GameObject::Create("Main Camera", scene);
     go->SetTag("MainCamera");
@@ -158,16 +150,13 @@ CameraControl* BuildCamera(engine::Scene& scene, Transform* player) {
     camera->fieldOfView = 55.f;
     camera->farClipPlane = 150.f;
 
-    auto* fx = GameObject::Create("WinFx", go->transform());
-    fx->transform()->SetLocalPosition({0, -1.5f, 6.f});
-    fx->AddComponent<engine::ParticleSystem>()->settings = engine::ParticlePresets::Confetti();
-    fx->SetActive(false);
+    SceneProps::WinConfetti(go->transform(), {0, -1.5f, 6.f});
 
     auto* control = go->AddComponent<CameraControl>();
     control->_target = player;
     control->_speedFollow = T::kCameraFollowSpeed;
-    control->_posStartFollow = Point("PosStartFollow", scene, {0, 13.f, -10.f}, {0, 0, 3.f});
-    control->_posCamWin = Point("PosCamWin", scene, {0, 3.5f, WinZ() + 7.f}, {0, 1.f, WinZ()});
+    control->_posStartFollow = SceneProps::Marker("PosStartFollow", scene, {0, 13.f, -10.f}, {0, 0, 3.f});
+    control->_posCamWin = SceneProps::Marker("PosCamWin", scene, {0, 3.5f, WinZ() + 7.f}, {0, 1.f, WinZ()});
     return control;
 }
 
@@ -227,7 +216,7 @@ void BuildMatrixScene(engine::Scene& scene) {
     auto* player = playerGo->AddComponent<PlayerControl>();
     player->character =
         Plinkar::CharacterBuilder::Build(playerGo->transform(), {.name = "Character", .skin = 0});
-    player->_posJumpWin = Point("PosJumpWin", scene, {0, 0, WinZ()}, {0, 0, WinZ() + 5.f});
+    player->_posJumpWin = SceneProps::Marker("PosJumpWin", scene, {0, 0, WinZ()}, {0, 0, WinZ() + 5.f});
 
     auto* control = GameObject::Create("Game8Control", scene)->AddComponent<Game8Control>();
     control->_allGameLevels = levels;

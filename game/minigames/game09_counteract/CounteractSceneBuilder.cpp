@@ -6,7 +6,6 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -97,13 +96,6 @@ CharacterControl* BuildPlayer(engine::Scene& scene) {
     return player;
 }
 
-Transform* Point(const std::string& name, engine::Scene& scene, Vector3 at, Vector3 look) {
-    auto* point = GameObject::Create(name, scene)->transform();
-    point->SetPosition(at);
-    point->LookAt(look);
-    return point;
-}
-
 void BuildCamera(engine::Scene& scene, Transform* player) {
     auto* go = GameObject::Create("Main Camera", scene);
     go->SetTag("MainCamera");
@@ -113,15 +105,12 @@ void BuildCamera(engine::Scene& scene, Transform* player) {
     camera->backgroundColor = kSky;
     camera->fieldOfView = 55.f;
     camera->farClipPlane = 100.f;
-    auto* fx = GameObject::Create("WinFx", go->transform());
-    fx->transform()->SetLocalPosition({0, -1.f, 5.f});
-    fx->AddComponent<engine::ParticleSystem>()->settings = engine::ParticlePresets::Confetti();
-    fx->SetActive(false);
+    SceneProps::WinConfetti(go->transform(), {0, -1.f, 5.f});
     auto* control = go->AddComponent<CameraControl>();
     control->_target = player;
     control->_speedFollow = T::kCameraFollowSpeed;
-    control->_posStartFollow = Point("PosStartFollow", scene, {0, 15.f, -8.5f}, {0, 0, 0.5f});
-    control->_posCamWin = Point("PosCamWin", scene, {0, 4.f, -6.f}, {0, 1.f, 0});
+    control->_posStartFollow = SceneProps::Marker("PosStartFollow", scene, {0, 15.f, -8.5f}, {0, 0, 0.5f});
+    control->_posCamWin = SceneProps::Marker("PosCamWin", scene, {0, 4.f, -6.f}, {0, 1.f, 0});
 }
 
 PanelInGame* BuildHud(const engine::Component* canvas, engine::Ref<engine::Joystick>& stick) {

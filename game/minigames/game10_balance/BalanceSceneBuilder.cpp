@@ -89,13 +89,6 @@ engine::ParticleSystem* Splash(engine::Scene& scene, float x) {
     return ps;
 }
 
-Transform* Point(const std::string& name, engine::Scene& scene, Vector3 at, Vector3 look) {
-    auto* point = GameObject::Create(name, scene)->transform();
-    point->SetPosition(at);
-    point->LookAt(look);
-    return point;
-}
-
 void BuildCamera(engine::Scene& scene, Transform* player) {
     auto* go = GameObject::Create("Main Camera", scene);
     go->SetTag("MainCamera");
@@ -105,16 +98,13 @@ void BuildCamera(engine::Scene& scene, Transform* player) {
     camera->backgroundColor = kSky;
     camera->fieldOfView = 55.f;
     camera->farClipPlane = 150.f;
-    auto* fx = GameObject::Create("WinFx", go->transform());
-    fx->transform()->SetLocalPosition({0, -1.2f, 5.f});
-    fx->AddComponent<engine::ParticleSystem>()->settings = engine::ParticlePresets::Confetti();
-    fx->SetActive(false);
+    SceneProps::WinConfetti(go->transform(), {0, -1.2f, 5.f});
     auto* control = go->AddComponent<CameraControl>();
     control->_target = player;
     control->_speedFollow = T::kCameraFollowSpeed;
-    control->_posStartFollow = Point("PosStartFollow", scene, player->position() + Vector3{0, 3.4f, -5.2f},
+    control->_posStartFollow = SceneProps::Marker("PosStartFollow", scene, player->position() + Vector3{0, 3.4f, -5.2f},
                                      player->position() + Vector3{0, 0.6f, 5.f});
-    control->_posCamWin = Point("PosCamWin", scene, {0, 2.f, T::kBridgeEnd + 5.f}, {0, 1.f, T::kBridgeEnd});
+    control->_posCamWin = SceneProps::Marker("PosCamWin", scene, {0, 2.f, T::kBridgeEnd + 5.f}, {0, 1.f, T::kBridgeEnd});
 }
 
 void BuildLight(engine::Scene& scene) {
