@@ -18,6 +18,18 @@ struct Palette {
     std::map<std::tuple<float, float, float, float, bool>, engine::MaterialPtr> materials;
 };
 
+engine::ParticleSystem* Confetti(engine::GameObject* fx, engine::Vector3 localPosition,
+                                 const SceneProps::ConfettiLook& look) {
+    fx->transform()->SetLocalPosition(localPosition);
+    auto* confetti = fx->AddComponent<engine::ParticleSystem>();
+    confetti->settings = engine::ParticlePresets::Confetti();
+    if (look.spread > 0) confetti->settings.shapeRadius = look.spread;
+    if (look.color) confetti->settings.startColor = *look.color;
+    if (look.ridesAlong) confetti->settings.space = engine::ParticleSpace::Local;
+    fx->SetActive(false);
+    return confetti;
+}
+
 }  // namespace
 
 namespace SceneProps {
@@ -71,13 +83,14 @@ engine::Transform* Marker(const std::string& name, engine::Scene& scene, engine:
     return point;
 }
 
-engine::ParticleSystem* WinConfetti(engine::Transform* parent, engine::Vector3 localPosition) {
-    auto* fx = engine::GameObject::Create("WinFx", parent);
-    fx->transform()->SetLocalPosition(localPosition);
-    auto* confetti = fx->AddComponent<engine::ParticleSystem>();
-    confetti->settings = engine::ParticlePresets::Confetti();
-    fx->SetActive(false);
-    return confetti;
+engine::ParticleSystem* WinConfetti(engine::Transform* parent, engine::Vector3 localPosition,
+                                    const ConfettiLook& look) {
+    return Confetti(engine::GameObject::Create(look.name, parent), localPosition, look);
+}
+
+engine::ParticleSystem* WinConfetti(engine::Scene& scene, engine::Vector3 position,
+                                    const ConfettiLook& look) {
+    return Confetti(engine::GameObject::Create(look.name, scene), position, look);
 }
 
 }  // namespace SceneProps

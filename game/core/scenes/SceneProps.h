@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Core.h"
@@ -35,7 +36,22 @@ engine::GameObject* Sun(engine::Scene& scene, engine::Vector3 euler, float inten
 engine::Transform* Marker(const std::string& name, engine::Scene& scene, engine::Vector3 at,
                           engine::Vector3 look);
 
+// Where a win's confetti differs from the usual burst.
+struct ConfettiLook {
+    std::string name = "WinFx";
+    // The burst's radius: wide enough to cover a finish line or a landing; 0 keeps the narrow cone.
+    float spread = 0;
+    // The first of its two colours; the usual pink when empty.
+    std::optional<engine::Color> color;
+    // The pieces move with the parent, so they stay in view while a camera flies to its win pose.
+    bool ridesAlong = false;
+};
+
 // The win's confetti under `parent` (a camera or its rig), inactive until the win shows it.
-engine::ParticleSystem* WinConfetti(engine::Transform* parent, engine::Vector3 localPosition);
+engine::ParticleSystem* WinConfetti(engine::Transform* parent, engine::Vector3 localPosition,
+                                    const ConfettiLook& look = {});
+// The same standing in the scene at `position`, over where the win happens.
+engine::ParticleSystem* WinConfetti(engine::Scene& scene, engine::Vector3 position,
+                                    const ConfettiLook& look = {});
 
 }  // namespace SceneProps

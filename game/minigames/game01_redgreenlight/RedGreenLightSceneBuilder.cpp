@@ -8,7 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/particles/ParticlePresets.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsModule.h"
 #include "game/core/Tag.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -246,15 +246,10 @@ void BuildRedGreenLightCrowd(engine::Scene& scene, int botCount) {
     blood->SetActive(false);
     hud.ui->bloodeefect = blood;
 
-    GameObject* confetti = GameObject::Create("wineffet", scene);
-    confetti->transform()->SetPosition({0, 6.f, Layout::kFinishLineZ});
-    auto* burst = confetti->AddComponent<engine::ParticleSystem>();
-    burst->settings = engine::ParticlePresets::Confetti();
-    burst->settings.startColor = Color::Hex(0xFFD23F);
-    burst->settings.startColorAlt = Color::Hex(0x3BC7FF);
-    burst->settings.shapeRadius = Layout::kHalfWidth;
-    confetti->SetActive(false);
-    hud.ui->wineffet = confetti;
+    // Over the whole finish line, gold and blue.
+    const SceneProps::ConfettiLook look{
+        .name = "wineffet", .spread = Layout::kHalfWidth, .color = Color::Hex(0xFFD23F)};
+    hud.ui->wineffet = SceneProps::WinConfetti(scene, {0, 6.f, Layout::kFinishLineZ}, look)->gameObject();
 }
 
 }  // namespace Game1

@@ -7,7 +7,7 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/particles/ParticlePresets.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Tag.h"
@@ -99,13 +99,7 @@ Transform* BuildEnd(engine::Scene& scene, Transform*& pointWin, GameObject*& doo
     Prop("Knob", door->transform(), Primitives::Sphere(0.5f), kStripe, {0.35f, 0, -0.6f}, {0, 0, 0},
          {0.06f, 0.06f, 0.4f});
 
-    GameObject* fx = GameObject::Create("EffWin", end);
-    fx->transform()->SetLocalPosition({0, 6.f, 0});
-    auto* burst = fx->AddComponent<engine::ParticleSystem>();
-    burst->settings = engine::ParticlePresets::Confetti();
-    burst->settings.shapeRadius = 5.f;
-    fx->SetActive(false);
-    confetti = fx;
+    confetti = SceneProps::WinConfetti(end, {0, 6.f, 0}, {.name = "EffWin", .spread = 5.f})->gameObject();
     return end;
 }
 
@@ -158,12 +152,7 @@ void BuildCamera(engine::Scene& scene, Transform* player) {
     camera->farClipPlane = 120.f;
 
     // The win effect, first child of the camera: it rides along to the win view.
-    GameObject* fx = GameObject::Create("WinFx", go->transform());
-    fx->transform()->SetLocalPosition({0, 2.5f, 6.f});
-    auto* confetti = fx->AddComponent<engine::ParticleSystem>();
-    confetti->settings = engine::ParticlePresets::Confetti();
-    confetti->settings.space = engine::ParticleSpace::Local;
-    fx->SetActive(false);
+    SceneProps::WinConfetti(go->transform(), {0, 2.5f, 6.f}, {.ridesAlong = true});
 
     auto* control = go->AddComponent<CameraControl>();
     control->_target = player;

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
-#include "engine/particles/ParticlePresets.h"
-#include "engine/particles/ParticleSystem.h"
+#include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game03_dalgona/DalgonaLayout.h"
 #include "game/minigames/game03_dalgona/DalgonaTuning.h"
 
@@ -42,12 +41,7 @@ CameraControl* CameraRigBuilder::Build(engine::Scene& scene) {
     AddCamera(rig, 0.f);
 
     // The win effect, first child of the rig: confetti falling in front of the view.
-    engine::GameObject* fx = engine::GameObject::Create("WinFx", rig->transform());
-    fx->transform()->SetLocalPosition({0, 1.2f, 3.f});
-    auto* confetti = fx->AddComponent<engine::ParticleSystem>();
-    confetti->settings = engine::ParticlePresets::Confetti();
-    confetti->settings.space = engine::ParticleSpace::Local;
-    fx->SetActive(false);
+    SceneProps::WinConfetti(rig->transform(), {0, 1.2f, 3.f}, {.ridesAlong = true});
 
     auto* control = rig->AddComponent<CameraControl>();
     control->_disLook = DalgonaTuning::kDisLook;

@@ -10,7 +10,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameMaster.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -156,12 +155,7 @@ engine::Camera* BuildCamera(Game4Control* control) {
     control->_cameraBrain = brain;
 
     // The win effect, first child of the rig.
-    auto* fx = GameObject::Create("WinFx", go->transform());
-    fx->transform()->SetLocalPosition({0, -1.2f, 3.5f});
-    auto* confetti = fx->AddComponent<engine::ParticleSystem>();
-    confetti->settings = engine::ParticlePresets::Confetti();
-    confetti->settings.space = engine::ParticleSpace::Local;
-    fx->SetActive(false);
+    SceneProps::WinConfetti(go->transform(), {0, -1.2f, 3.5f}, {.ridesAlong = true});
     auto* rig = go->AddComponent<CameraControl>();
 
     const Vector3 playerChest = T::kPlayer + Vector3{0, 1.f, 0};

@@ -10,7 +10,6 @@
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -159,13 +158,7 @@ CameraControl* BuildCamera(Transform* rope) {
     camera->farClipPlane = 200.f;
 
     // The win effect, first child of the camera.
-    auto* fx = GameObject::Create("WinFx", go->transform());
-    fx->transform()->SetLocalPosition({0, -2.2f, 6.f});
-    auto* confetti = fx->AddComponent<engine::ParticleSystem>();
-    confetti->settings = engine::ParticlePresets::Confetti();
-    // It rides along with the camera while the camera flies to the win pose.
-    confetti->settings.space = engine::ParticleSpace::Local;
-    fx->SetActive(false);
+    SceneProps::WinConfetti(go->transform(), {0, -2.2f, 6.f}, {.ridesAlong = true});
 
     auto* control = go->AddComponent<CameraControl>();
     control->_posFollow = rope;

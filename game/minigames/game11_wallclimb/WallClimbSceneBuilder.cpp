@@ -4,7 +4,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/follow/CameraManager.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -40,13 +39,8 @@ void BuildCameraRig(engine::Scene& scene, Transform* climber) {
     auto* rig = GameObject::Create("CameraRig", scene);
     rig->transform()->SetPosition({climber->position().x + T::kCameraOffset.x,
                                    climber->position().y + T::kCameraOffset.y, T::kCameraOffset.z});
-    auto* fx = GameObject::Create("WinFx", rig->transform());
     // Shot from before the view toward the landing; it rides with the rig as it zooms in.
-    fx->transform()->SetLocalPosition({0, -1.2f, 6.5f});
-    auto* confetti = fx->AddComponent<engine::ParticleSystem>();
-    confetti->settings = engine::ParticlePresets::Confetti();
-    confetti->settings.space = engine::ParticleSpace::Local;
-    fx->SetActive(false);
+    SceneProps::WinConfetti(rig->transform(), {0, -1.2f, 6.5f}, {.ridesAlong = true});
 
     auto* go = GameObject::Create("Main Camera", rig->transform());
     go->SetTag("MainCamera");

@@ -4,7 +4,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/particles/ParticlePresets.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -105,11 +105,8 @@ void BuildEscapeScene(engine::Scene& scene) {
 
     auto* control = GameObject::Create("Game12Controller", scene)->AddComponent<Game12Controller>();
     control->currentTime = T::kTime;
-    auto* fx = GameObject::Create("FxWin", scene);
-    fx->transform()->SetPosition(T::kVan + Vector3{0, 3.f, -3.f});
-    fx->AddComponent<engine::ParticleSystem>()->settings = engine::ParticlePresets::Confetti();
-    fx->SetActive(false);
-    control->fxWin = fx;
+    control->fxWin =
+        SceneProps::WinConfetti(scene, T::kVan + Vector3{0, 3.f, -3.f}, {.name = "FxWin"})->gameObject();
     BuildCamera(scene, leader->transform());
 
     auto* canvas = engine::Canvas::Create("Canvas");

@@ -6,7 +6,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/mesh/RenderSettings.h"
-#include "engine/particles/ParticlePresets.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameMaster.h"
@@ -92,11 +92,10 @@ MembersManager* BuildCrowd(engine::Scene& scene, PlayerController* player) {
 }
 
 void BuildWinFx(engine::Scene& scene, Game13Controller* control) {
-    GameObject* fx = GameObject::Create("FxWin", scene);
-    fx->transform()->SetPosition({0, 4.f, (T::kPointMembersZ + T::kPointJanitorsZ) * 0.5f - 2.f});
-    fx->AddComponent<engine::ParticleSystem>()->settings = engine::ParticlePresets::Confetti();
-    fx->SetActive(false);
-    control->fxWin = fx;
+    control->fxWin =
+        SceneProps::WinConfetti(scene, {0, 4.f, (T::kPointMembersZ + T::kPointJanitorsZ) * 0.5f - 2.f},
+                                {.name = "FxWin"})
+            ->gameObject();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/game01_redgreenlight/RedGreenLightFixture.h"
+#include "tests/game/minigames/ConfettiInView.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
 
 namespace {
@@ -49,7 +50,9 @@ TEST_F(RedGreenLightScreenshotTest, IntroPlayOnGreenAndRedAndTheEnd) {
     Shot("game01_play_green");
 
     ASSERT_TRUE(Run([] { return Green(); }, [] { return Player()->isWin; }, 50));
-    StepSeconds(2.5);
+    StepSeconds(0.5);
+    EXPECT_GT(fifteen::testing::ConfettiInView("wineffet"), 5) << "the win's confetti is in view";
+    StepSeconds(2.0);
     Shot("game01_end_win");
 }
 

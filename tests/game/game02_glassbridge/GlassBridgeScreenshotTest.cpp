@@ -2,6 +2,7 @@
 
 #include "engine/mesh/RenderSettings.h"
 #include "tests/game/game02_glassbridge/GlassBridgeFixture.h"
+#include "tests/game/minigames/ConfettiInView.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST_F(GlassBridgeScreenshotTest, RevealJumpAndWin) {
     ASSERT_TRUE(WinByTaps(1));
     StepSeconds(1.0);
     Shoot("game02_end_win");
+    EXPECT_GT(fifteen::testing::ConfettiInView("WinFx"), 5) << "the win's confetti is in view";
 }
 
 TEST_F(GlassBridgeScreenshotTest, FallOnAWrongGlass) {

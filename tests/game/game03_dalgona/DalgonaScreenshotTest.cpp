@@ -2,6 +2,7 @@
 
 #include "engine/mesh/RenderSettings.h"
 #include "tests/game/game03_dalgona/DalgonaFixture.h"
+#include "tests/game/minigames/ConfettiInView.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
 
 namespace {
@@ -57,6 +58,7 @@ TEST_F(DalgonaScreenshotTest, TracingTheWarningAndTheWin) {
     ASSERT_EQ(Master()->TypeStateGame(), TypeStateGame::GameWin);
     StepSeconds(1.2);
     Shoot("game03_end_win");
+    EXPECT_GT(fifteen::testing::ConfettiInView("WinFx"), 5) << "the win's confetti is in view";
 }
 
 TEST_F(DalgonaScreenshotTest, ACrackGetsThePlayerShot) {

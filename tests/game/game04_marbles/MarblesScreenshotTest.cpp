@@ -2,6 +2,7 @@
 
 #include "engine/mesh/RenderSettings.h"
 #include "tests/game/game04_marbles/MarblesFixture.h"
+#include "tests/game/minigames/ConfettiInView.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
 
 namespace {
@@ -56,6 +57,7 @@ TEST_F(MarblesScreenshotTest, WinAndLose) {
     ASSERT_EQ(Master()->TypeStateGame(), TypeStateGame::GameWin);
     StepSeconds(1.5);
     Shoot("game04_end_win");
+    EXPECT_GT(fifteen::testing::ConfettiInView("WinFx"), 5) << "the win's confetti is in view";
 }
 
 TEST_F(MarblesScreenshotTest, Lose) {

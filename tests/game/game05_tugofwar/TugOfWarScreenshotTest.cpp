@@ -2,6 +2,7 @@
 
 #include "engine/mesh/RenderSettings.h"
 #include "tests/game/game05_tugofwar/TugOfWarFixture.h"
+#include "tests/game/minigames/ConfettiInView.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
 
 namespace {
@@ -53,6 +54,7 @@ TEST_F(TugOfWarScreenshotTest, WinAndLoss) {
     TapFor(40, 5, [] { return !Playing(); });
     StepSeconds(1.0);
     Shoot("game05_end_win");
+    EXPECT_GT(fifteen::testing::ConfettiInView("WinFx"), 5) << "the win's confetti is in view";
 }
 
 TEST_F(TugOfWarScreenshotTest, Loss) {

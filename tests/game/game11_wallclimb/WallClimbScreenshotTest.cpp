@@ -2,6 +2,7 @@
 
 #include "engine/mesh/RenderSettings.h"
 #include "tests/game/game11_wallclimb/WallClimbFixture.h"
+#include "tests/game/minigames/ConfettiInView.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
 
 namespace {
@@ -54,6 +55,7 @@ TEST_F(WallClimbScreenshotTest, StartCircleCrossAndWin) {
     StepSeconds(1.4);
     ASSERT_EQ(Master()->TypeStateGame(), TypeStateGame::GameWin);
     Shoot("game11_end_win");
+    EXPECT_GT(fifteen::testing::ConfettiInView("WinFx"), 5) << "the win's confetti is in view";
 }
 
 TEST_F(WallClimbScreenshotTest, TheFall) {
