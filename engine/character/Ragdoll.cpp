@@ -20,6 +20,8 @@ void Ragdoll::Gather() {
     for (Collider* c : GetComponentsInChildren<Collider>(true)) colliders_.emplace_back(c);
     if (!animator_) animator_ = GetComponentInParent<Animator>(true);
     RecordPose();
+    for (const auto& b : bodies_)
+        if (Rigidbody* body = b.get()) body->SetEnabled(!body->isKinematic());
 }
 
 void Ragdoll::RecordPose() {
@@ -48,9 +50,16 @@ void Ragdoll::SetActive(bool on) {
 void Ragdoll::SetKinematic(bool kinematic) {
     if (!gathered_) Gather();
     for (const auto& b : bodies_)
-        if (Rigidbody* body = b.get()) body->SetKinematic(kinematic);
+        if (Rigidbody* body = b.get()) SetBodyKinematic(*body, kinematic);
     for (const auto& c : colliders_)
         if (Collider* collider = c.get()) collider->SetEnabled(!kinematic);
+}
+
+void Ragdoll::SetBodyKinematic(Rigidbody& body, bool kinematic) {
+    // A limb that only follows its bone touches nothing (its collider is off): stepping it would be
+    // wasted, so it waits outside the physics world and comes back at its bone's pose.
+    body.SetEnabled(!kinematic);
+    body.SetKinematic(kinematic);
 }
 
 void Ragdoll::ZeroVelocities() {

@@ -13,10 +13,10 @@
 
 namespace engine {
 
-// Switches a body between animation and physics. While off, every body is kinematic and follows
-// the animated bones and every collider is off; while on, the animator stops, the bodies simulate
-// and drive the bones, and the colliders are on. Each switch clears the velocities; switching off
-// puts the bones back where they were recorded.
+// Switches a body between animation and physics. While off, every body is kinematic, out of the
+// physics world (the component disabled) and following its animated bone, and every collider is off;
+// while on, the animator stops, the bodies simulate and drive the bones, and the colliders are on.
+// Each switch clears the velocities; switching off puts the bones back where they were recorded.
 class Ragdoll : public Component {
 public:
     Ragdoll() = default;
@@ -40,6 +40,8 @@ public:
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     // Puts the object of every body on the layer.
     void ChangeLayer(int layer);
+    // One limb's switch: a kinematic limb leaves the physics world, a simulated one joins it.
+    static void SetBodyKinematic(Rigidbody& body, bool kinematic);
 
     Animator* animator() const { return animator_.get(); }
     void SetAnimator(Animator* animator) { animator_ = animator; }

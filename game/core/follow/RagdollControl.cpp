@@ -1,5 +1,7 @@
 #include "game/core/follow/RagdollControl.h"
 
+#include "engine/character/Ragdoll.h"
+
 void RagdollControl::Awake() {
     _myAnim = GetComponent<engine::Animator>();
     _rigidbodys.clear();
@@ -16,7 +18,7 @@ void RagdollControl::Awake() {
 
 void RagdollControl::ActiveRagdoll(bool isActive) {
     for (const auto& held : _rigidbodys)
-        if (engine::Rigidbody* body = held.get()) body->SetKinematic(!isActive);
+        if (engine::Rigidbody* body = held.get()) engine::Ragdoll::SetBodyKinematic(*body, !isActive);
     for (const auto& held : _colliders)
         if (engine::Collider* collider = held.get()) collider->SetEnabled(isActive);
     if (engine::Animator* anim = _myAnim.get()) anim->SetEnabled(!isActive);

@@ -35,7 +35,7 @@ void RagdollMovement::Live() {
 
 void RagdollMovement::SetKinematic(bool isKinematic) {
     for (const auto& b : rigidbodies)
-        if (auto* body = b.get()) body->SetKinematic(isKinematic);
+        if (auto* body = b.get()) engine::Ragdoll::SetBodyKinematic(*body, isKinematic);
     for (const auto& c : colliders)
         if (auto* collider = c.get()) collider->SetEnabled(!isKinematic);
 }

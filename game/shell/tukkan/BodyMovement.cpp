@@ -17,7 +17,7 @@ void BodyMovement::Live() {
 
 void BodyMovement::SetKinematic(bool isKinematic) {
     for (const auto& b : rigidbodies)
-        if (engine::Rigidbody* body = b.get()) body->SetKinematic(isKinematic);
+        if (engine::Rigidbody* body = b.get()) engine::Ragdoll::SetBodyKinematic(*body, isKinematic);
 }
 
 void BodyMovement::AddForce(const engine::Vector3& force) {

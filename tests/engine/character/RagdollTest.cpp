@@ -30,7 +30,10 @@ protected:
 
     void ExpectAlive() const {
         EXPECT_TRUE(humanoid->animator()->enabled());
-        for (const auto& b : Bodies()) EXPECT_TRUE(b->isKinematic()) << b->name();
+        for (const auto& b : Bodies()) {
+            EXPECT_TRUE(b->isKinematic()) << b->name();
+            EXPECT_FALSE(b->enabled()) << b->name() << " left in the physics world";
+        }
         for (const auto& c : humanoid->ragdoll()->colliders()) EXPECT_FALSE(c->enabled()) << c->name();
     }
 
@@ -77,6 +80,21 @@ TEST_F(RagdollTest, CollidersAreOnExactlyWhenBodiesAreNotKinematic) {
         for (const auto& b : Bodies()) EXPECT_EQ(b->isKinematic(), kinematic);
         for (const auto& c : h.ragdoll()->colliders()) EXPECT_EQ(c->enabled(), !kinematic);
     }
+}
+
+TEST_F(RagdollTest, SwitchedOnMidAnimationTheLimbsFallFromWhereTheBonesAre) {
+    Humanoid& h = Make();
+    h.animator()->Play("Win1");
+    StepSeconds(0.5);
+    Transform* arm = h.bone(HumanBone::RightLowerArm);
+    const Vector3 raised = arm->position();
+    ASSERT_GT(raised.y, 1.5f);
+    h.SetRagdoll(true);
+    for (const auto& b : Bodies()) EXPECT_TRUE(b->enabled()) << b->name();
+    Step();
+    EXPECT_LT(glm::distance(arm->position(), raised), 0.05f);
+    StepSeconds(2);
+    EXPECT_LT(arm->position().y, 0.5f) << "the limb simulates";
 }
 
 TEST_F(RagdollTest, FallsSettlesAndComesBackToTheRecordedPose) {

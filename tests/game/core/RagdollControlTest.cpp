@@ -44,7 +44,10 @@ TEST_F(RagdollControlTest, CreatedOffItTakesEveryBodyBelowItAndHoldsThemStill) {
     RagdollControl* ragdoll = Build(false);
     ASSERT_EQ(ragdoll->_rigidbodys.size(), 2u);
     ASSERT_EQ(ragdoll->_colliders.size(), 2u);
-    for (const auto& body : ragdoll->_rigidbodys) EXPECT_TRUE(body->isKinematic());
+    for (const auto& body : ragdoll->_rigidbodys) {
+        EXPECT_TRUE(body->isKinematic());
+        EXPECT_FALSE(body->enabled()) << "a limb at rest stays out of the physics world";
+    }
     for (const auto& collider : ragdoll->_colliders) EXPECT_FALSE(collider->enabled());
     EXPECT_TRUE(ragdoll->_myAnim->enabled());
     StepSeconds(0.5);
@@ -56,6 +59,7 @@ TEST_F(RagdollControlTest, OnTheLimbsFallAndOffPutsEveryBodyBackAtRest) {
     EXPECT_FALSE(ragdoll->_myAnim->enabled());
     engine::Rigidbody* limb = ragdoll->_rigidbodys[0].get();
     EXPECT_FALSE(limb->isKinematic());
+    EXPECT_TRUE(limb->enabled());
     StepSeconds(0.5);
     EXPECT_LT(limb->transform()->localPosition().y, 0.5f);
 
