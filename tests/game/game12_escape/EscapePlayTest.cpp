@@ -157,3 +157,44 @@ TEST_F(EscapePlayTest, TheInGameBoosterSpeedsTheLeaderAndTheRecruitsFromThenOn) 
 }
 
 }  // namespace
+
+namespace {
+
+using fifteen::testing::EscapeFixture;
+
+class EscapeCarelessRunTest : public EscapeFixture {
+protected:
+    void SetUp() override {
+        EscapeFixture::SetUp();
+        UseShellRevive();
+    }
+};
+
+TEST_F(EscapeCarelessRunTest, StraightUpTheMiddleIntoTheFirstGuardsConeTheLeaderDiesAndADeclinedOfferLoses) {
+    BootAndStart();
+    auto& guard = Guard("Guard1");
+    // Off as the first guard reaches the right end of its walk, the stick pushed straight up and held.
+    WaitFor([&] { return Faces(guard, 1, 0) && guard.transform()->position().x > 1.9f; }, 10);
+    ASSERT_TRUE(SteerToward(
+        [] {
+            return LeaderAt() + engine::Vector3{0, 0, 10};
+        },
+        [] { return Leader().IsDead(); }, 4))
+        << "leader at " << LeaderAt().x << ", " << LeaderAt().z;
+    EXPECT_TRUE(guard.foundTarget) << "the guard that walked back across the middle saw him";
+    EXPECT_LT(LeaderAt().z, 15.f) << "short of the live floor";
+    EXPECT_EQ(Recruits(), 0);
+    Release();
+
+    ASSERT_TRUE(StepUntil([] { return Offer()->IsCounting(); }, 120)) << "the revive offer opens";
+    EXPECT_TRUE(Playing());
+    TapButton("BtnNoThanks");
+    ASSERT_TRUE(StepUntil([] { return InResultScene(); }, 300));
+    EXPECT_EQ(Static::TypeGameResult, TypeGameResult::Lose);
+    StepSeconds(1);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(Result()->_panelLose->activeInHierarchy()) << "the result scene opens on the lose panel";
+    EXPECT_FALSE(Result()->_panelWin->activeInHierarchy());
+}
+
+}  // namespace
