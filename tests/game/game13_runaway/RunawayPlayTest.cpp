@@ -278,6 +278,30 @@ TEST_F(RunawayPlayTest, AVictimThatSurvivesItsDuelStillEndsThePlayOfAnEmptyCrowd
     EXPECT_EQ(revive->shows, 1);
 }
 
+TEST_F(RunawayPlayTest, AVictimOnItsWayToItsDuelStillRecruitsAGreyMemberItPassesWhoCarriesTheRunOn) {
+    BootAndStart();
+    const engine::Vector3 at = Centre();
+    Game13::Member* grey = nullptr;
+    for (const auto& m : Crowd().AllMembersInScene())
+        if (m && !m->IsFound) grey = m.get();
+    ASSERT_NE(grey, nullptr);
+    // Beside the enemy, out of the lone member's reach until it walks to its duel.
+    grey->transform()->SetPosition({at.x + 0.3f, 0, at.z + 2.4f});
+    Game13::EnemyFightForward* enemy = FirstEnemy();
+    enemy->transform()->SetPosition({at.x, 0, at.z + 2.8f});
+    Step();
+    ASSERT_TRUE(enemy->isFoundMember);
+    ASSERT_EQ(CrowdSize(), 0) << "the start member left the crowd for its duel";
+    EXPECT_FALSE(grey->IsFound);
+    StepSeconds(1.5);
+    EXPECT_TRUE(grey->IsFound) << "recruited on the way";
+    ASSERT_EQ(CrowdSize(), 1);
+    EXPECT_EQ(Crowd().Members().front().get(), grey);
+    EXPECT_TRUE(StartMember().IsDied());
+    EXPECT_EQ(revive->shows, 0) << "the crowd is not empty when the victim dies";
+    EXPECT_TRUE(Playing());
+}
+
 TEST_F(RunawayPlayTest, TheStartBoosterAddsThreeMembersAndStartsWithTheInGameBoosterStillOffered) {
     Boot();
     auto* offer = engine::Object::FindObjectOfType<UIButtonBooster>();
