@@ -7,6 +7,7 @@
 #include "game/core/follow/CameraControl.h"
 #include "game/core/utils/LevelRecords.h"
 #include "game/core/utils/SetShown.h"
+#include "game/core/utils/WinEffect.h"
 #include "game/minigames/game02_glassbridge/PlayerControl.h"
 #include "game/shell/sound/Sfx.h"
 
@@ -214,8 +215,7 @@ void Game2Control::OnGameOver() {
 engine::Routine Game2Control::IE_GameWin() {
     Sfx::Haptic(platform::HapticPreset::Success);
     CameraControl* camera = CameraControl::I();
-    if (camera && camera->transform()->childCount() > 0)
-        camera->transform()->GetChild(0)->gameObject()->SetActive(true);
+    ShowWinEffect(camera);
     SetShown(_doorObject, false);
     if (camera) {
         camera->ActiveFollow(false);

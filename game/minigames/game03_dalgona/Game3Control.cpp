@@ -7,6 +7,7 @@
 #include "game/core/Log.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/utils/SetShown.h"
+#include "game/core/utils/WinEffect.h"
 #include "game/minigames/game03_dalgona/CameraControl.h"
 #include "game/minigames/game03_dalgona/DalgonaTuning.h"
 #include "game/shell/sound/Sfx.h"
@@ -153,8 +154,7 @@ void Game3Control::OnGameOver() {
 engine::Routine Game3Control::IE_GameWin() {
     Sfx::Haptic(platform::HapticPreset::Success);
     CameraControl* camera = CameraControl::I();
-    if (camera && camera->transform()->childCount() > 0)
-        camera->transform()->GetChild(0)->gameObject()->SetActive(true);
+    ShowWinEffect(camera);
     if (Game3::PanelInGame* panel = MyPanelInGame()) panel->HideWaring();
     co_await engine::Wait::Seconds(0.5);
 

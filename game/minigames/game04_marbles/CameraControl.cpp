@@ -16,9 +16,4 @@ void CameraControl::MoveToPosCamWinLose(float time) {
     engine::Tween::Rotate(transform(), pose->rotation(), time);
 }
 
-engine::GameObject* CameraControl::WinEffect() const {
-    const engine::Transform* rig = transform();
-    return rig->childCount() > 0 ? rig->GetChild(0)->gameObject() : nullptr;
-}
-
 }  // namespace Game4

@@ -13,8 +13,6 @@ public:
     engine::Ref<engine::Transform> _posCamWinLose;
 
     void MoveToPosCamWinLose(float time);
-    // The rig's first child object, or null.
-    engine::GameObject* WinEffect() const;
 };
 
 }  // namespace Game4

@@ -8,6 +8,7 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/core/utils/LevelRecords.h"
 #include "game/core/utils/SetShown.h"
+#include "game/core/utils/WinEffect.h"
 #include "game/minigames/game04_marbles/CameraControl.h"
 #include "game/minigames/game04_marbles/EnemyBall.h"
 #include "game/shell/sound/Sfx.h"
@@ -96,8 +97,7 @@ engine::Routine Game4Control::IE_GameWin() {
     if (PlayerControl* player = _playerControl.get()) player->Win();
     if (BotController* bot = _botController.get()) bot->Lose();
     Sfx::Haptic(platform::HapticPreset::Success);
-    if (CameraControl* rig = CameraControl::I())
-        if (engine::GameObject* fx = rig->WinEffect()) fx->SetActive(true);
+    ShowWinEffect(CameraControl::I());
     co_await engine::Wait::Seconds(kWinHold);
     Sfx::Fx(CategorySound::Fx_Win);
     if (GameMaster* master = GameMaster::I()) master->LoadResult();

@@ -4,9 +4,10 @@
 
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
-#include "game/core/utils/ClockText.h"
 #include "game/core/sound/HapticManager.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/utils/ClockText.h"
+#include "game/core/utils/WinEffect.h"
 #include "game/minigames/game05_tugofwar/CameraControl.h"
 #include "game/shell/sound/Sfx.h"
 #include "game/shell/sound/SoundManagerByString.h"
@@ -106,7 +107,7 @@ void Game5Control::EndPull() {
 engine::Routine Game5Control::WinRoutine() {
     Sfx::Haptic(platform::HapticPreset::Success);
     CameraControl* camera = CameraControl::I();
-    if (camera && camera->transform()->childCount() > 0) camera->transform()->GetChild(0)->gameObject()->SetActive(true);
+    ShowWinEffect(camera);
     ForEach(_playerTeams, [](Game5Character& m) { m.Win(); });
     if (camera) camera->MoveToPosCamWin(0.5f);
     Sfx::Named("win");

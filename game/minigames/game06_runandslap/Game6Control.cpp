@@ -4,6 +4,7 @@
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
 #include "game/core/utils/SetShown.h"
+#include "game/core/utils/WinEffect.h"
 #include "game/minigames/game06_runandslap/CameraControl.h"
 #include "game/shell/sound/Sfx.h"
 
@@ -64,10 +65,7 @@ engine::Routine Game6Control::IE_PrepareFight() {
 engine::Routine Game6Control::IE_GameWin() {
     Sfx::Haptic(platform::HapticPreset::Success);
     if (Game6::PanelInGame* panel = MyPanelInGame()) panel->SetActiveWarning(false, true);
-    if (engine::Camera* camera = engine::Camera::main()) {
-        engine::Transform* t = camera->transform();
-        if (t->childCount() > 0) t->GetChild(0)->gameObject()->SetActive(true);
-    }
+    ShowWinEffect(engine::Camera::main());
     Sfx::Named("win");
     co_await engine::Wait::Seconds(1.0);
     if (Game6::PlayerControl* player = PlayerControl()) player->Win();

@@ -7,6 +7,7 @@
 #include "game/core/Log.h"
 #include "game/core/utils/ClockText.h"
 #include "game/core/utils/LevelRecords.h"
+#include "game/core/utils/WinEffect.h"
 #include "game/shell/sound/Sfx.h"
 
 namespace Game7 {
@@ -119,10 +120,7 @@ engine::Routine Game7Control::IE_GameWin() {
     Sfx::Haptic(platform::HapticPreset::Success);
     EndGame();
     Sfx::Named("win");
-    if (engine::Camera* camera = engine::Camera::main()) {
-        engine::Transform* t = camera->transform();
-        if (t->childCount() > 0) t->GetChild(0)->gameObject()->SetActive(true);
-    }
+    ShowWinEffect(engine::Camera::main());
     co_await engine::Wait::Seconds(1.5);
     Sfx::Fx(CategorySound::Fx_Win);
     if (GameMaster* master = GameMaster::I()) master->LoadResult();

@@ -6,6 +6,7 @@
 #include "game/core/Log.h"
 #include "game/core/utils/ClockText.h"
 #include "game/core/utils/LevelRecords.h"
+#include "game/core/utils/WinEffect.h"
 #include "game/minigames/game08_matrix/CameraControl.h"
 #include "game/shell/sound/Sfx.h"
 
@@ -94,8 +95,7 @@ engine::Routine Game8Control::IE_GameWin() {
     Sfx::Haptic(platform::HapticPreset::Success);
     if (CameraControl* camera = CameraControl::I()) {
         camera->StopFollow();
-        engine::Transform* t = camera->transform();
-        if (t->childCount() > 0) t->GetChild(0)->gameObject()->SetActive(true);
+        ShowWinEffect(camera);
         camera->MoveToPosCamWin(0.5f);
     }
     Sfx::Named("win");

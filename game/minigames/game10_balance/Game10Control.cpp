@@ -2,6 +2,7 @@
 
 #include "game/core/GameMaster.h"
 #include "game/core/Log.h"
+#include "game/core/utils/WinEffect.h"
 #include "game/minigames/game10_balance/CameraControl.h"
 #include "game/shell/sound/Sfx.h"
 
@@ -34,8 +35,7 @@ void Game10Control::OnActive() {
 engine::Routine Game10Control::IE_GameWin() {
     Sfx::Haptic(platform::HapticPreset::Success);
     if (CameraControl* camera = CameraControl::I()) {
-        engine::Transform* t = camera->transform();
-        if (t->childCount() > 0) t->GetChild(0)->gameObject()->SetActive(true);
+        ShowWinEffect(camera);
         camera->StopFollow();
         if (Game10::PlayerControl* player = _playerControl.get()) {
             const engine::Vector3 at = player->transform()->position();

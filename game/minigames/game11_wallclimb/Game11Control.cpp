@@ -4,6 +4,7 @@
 #include "game/core/Log.h"
 #include "game/core/utils/ClockText.h"
 #include "game/core/utils/LevelRecords.h"
+#include "game/core/utils/WinEffect.h"
 #include "game/minigames/game11_wallclimb/CameraControl.h"
 #include "game/minigames/game11_wallclimb/PlayerControl.h"
 #include "game/shell/sound/Sfx.h"
@@ -84,8 +85,7 @@ void Game11Control::OnGameWin() {
 engine::Routine Game11Control::IE_GameWin() {
     Sfx::Haptic(platform::HapticPreset::Success);
     if (CameraControl* camera = CameraControl::I()) {
-        engine::Transform* rig = camera->transform();
-        if (rig->childCount() > 0) rig->GetChild(0)->gameObject()->SetActive(true);
+        ShowWinEffect(camera);
         camera->StopFollow();
         if (Game11::PlayerControl* player = _playerControl.get()) {
             const engine::Vector3 at = player->transform()->position();

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/data/Prefs.h"
+#include "game/core/utils/WinEffect.h"
 #include "game/minigames/game04_marbles/BoosterDirectionBall.h"
 #include "game/minigames/game04_marbles/BoosterDirectionBallInGame.h"
 #include "game/minigames/game04_marbles/CameraControl.h"
@@ -60,7 +61,7 @@ TEST_F(MarblesPlayTest, FirmStraightSwipesWinWithMoreBallsInTheHole) {
         engine::Vector3(0, 0, 1);
     EXPECT_NEAR(glm::dot(guard->forward(), aim), 1.f, 1e-4f);
     StepSeconds(0.6);
-    EXPECT_TRUE(Game4::CameraControl::I()->WinEffect()->activeSelf());
+    EXPECT_TRUE(WinEffectOf(Game4::CameraControl::I())->activeSelf());
     EXPECT_TRUE(StepUntil([] { return InResultScene(); }, 400));
     EXPECT_EQ(Static::TypeGameResult, TypeGameResult::Win);
     EXPECT_EQ(analytics->Count("Level_Completed"), 1);
