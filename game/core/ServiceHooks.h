@@ -26,6 +26,9 @@ public:
     virtual void ShowBanner() {}
     virtual void ShowSmallBanner() {}
     virtual void HideBanner() {}
+    // Pixels up from the screen's bottom edge that the zone covers while a level is played (the native
+    // strip alone); 0 in every other mode and when no ads run.
+    virtual float PlayCoveredTop() { return 0; }
 };
 
 // AnalyticsManager.LogEvent with one parameter.

@@ -51,6 +51,10 @@ public:
     void HideBanner() override {
         if (MrecBannerController* zone = MrecBannerController::I()) zone->HideBanner();
     }
+    float PlayCoveredTop() override {
+        const MrecBannerController* zone = MrecBannerController::I();
+        return zone ? zone->PlayCoveredTop() : 0.f;
+    }
 };
 
 }  // namespace

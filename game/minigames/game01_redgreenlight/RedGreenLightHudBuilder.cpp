@@ -15,6 +15,7 @@
 #include "game/shell/boosters/BoosterButtonBuilder.h"
 #include "game/shell/boosters/UIHolderBooster.h"
 #include "game/shell/components/AnimRedWarning.h"
+#include "game/shell/panels/LevelCanvasBuilder.h"
 #include "game/shell/revive/ReviveOfferBuilder.h"
 #include "game/shell/panels/PanelStart.h"
 #include "game/shell/shop/PanelShop.h"
@@ -156,7 +157,7 @@ void BuildPlay(RedGreenLightHud& hud, engine::RectTransform* panel) {
 RedGreenLightHud BuildRedGreenLightHud() {
     RegisterSprites();
     RedGreenLightHud hud;
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     hud.ui = canvas->gameObject()->AddComponent<UiManager>();
 
     auto* play = ShellUi::FullScreen("gameplaypanel", canvas);

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "game/core/Tag.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game01_redgreenlight/AIPlayer.h"
 #include "game/minigames/game01_redgreenlight/BotManager.h"
@@ -204,12 +205,8 @@ void BuildRedGreenLightCrowd(engine::Scene& scene, int botCount) {
     PlayerController* player = BuildPlayer(area->transform());
     BuildBots(area->transform(), botCount);
 
-    GameObject* cameraObject = GameObject::Create("Main Camera", scene);
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->fieldOfView = 55.f;
-    camera->farClipPlane = 250.f;
-    camera->backgroundColor = Color::Hex(0x9ED8F5);
+    engine::Camera* camera = MainCamera::Create(scene, {Color::Hex(0x9ED8F5), 55.f, 250.f});
+    GameObject* cameraObject = camera->gameObject();
     auto* brain = cameraObject->AddComponent<engine::CameraBrain>();
     brain->defaultBlend = {engine::CameraBlend::Style::EaseInOut, 1.4f};
 

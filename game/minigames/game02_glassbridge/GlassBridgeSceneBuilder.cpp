@@ -13,6 +13,7 @@
 #include "game/core/Tag.h"
 #include "game/core/follow/CameraControl.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game02_glassbridge/AIPlayer.h"
 #include "game/minigames/game02_glassbridge/AIPlayerController.h"
@@ -142,14 +143,10 @@ void BuildBots(engine::Scene& scene) {
 }
 
 void BuildCamera(engine::Scene& scene, Transform* player) {
-    GameObject* go = GameObject::Create("Main Camera", scene);
-    go->SetTag("MainCamera");
+    engine::Camera* camera = MainCamera::Create(scene, {kBackdrop, 60.f, 120.f});
+    GameObject* go = camera->gameObject();
     go->transform()->SetPosition(player->position() + T::kCameraOffset);
     go->transform()->SetEulerAngles(T::kCameraTilt);
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kBackdrop;
-    camera->fieldOfView = 60.f;
-    camera->farClipPlane = 120.f;
 
     // The win effect, first child of the camera: it rides along to the win view.
     SceneProps::WinConfetti(go->transform(), {0, 2.5f, 6.f}, {.ridesAlong = true});
@@ -186,7 +183,7 @@ engine::MaterialPtr GlassMaterial(const char* name, Color color, bool unlit) {
 }
 
 void BuildPanels(engine::Scene& scene, Game2Control* control) {
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas);
     const PanelStartParts start =
         BuildLevelPanels(scene, canvas, "GLASS BRIDGE", "REMEMBER THE GLASS THAT LIGHTS UP");

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
+#include "game/core/components/AdZoneViewport.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game03_dalgona/DalgonaLayout.h"
 #include "game/minigames/game03_dalgona/DalgonaTuning.h"
@@ -21,24 +23,22 @@ engine::Transform* Pose(const std::string& name, engine::Transform* parent, Vect
     return pose;
 }
 
-engine::Camera* AddCamera(engine::GameObject* go, float depth) {
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = L::kSky;
-    camera->fieldOfView = 60.f;
+constexpr MainCamera::Look kLook{L::kSky, 60.f, 80.f};
+
+// Close up to the candy: a near plane just in front of the lens.
+void Tune(engine::Camera* camera, float depth) {
     camera->nearClipPlane = 0.05f;
-    camera->farClipPlane = 80.f;
     camera->depth = depth;
-    return camera;
 }
 
 }  // namespace
 
 CameraControl* CameraRigBuilder::Build(engine::Scene& scene) {
-    engine::GameObject* rig = engine::GameObject::Create("Main Camera", scene);
-    rig->SetTag("MainCamera");
+    engine::Camera* main = MainCamera::Create(scene, kLook);
+    Tune(main, 0.f);
+    engine::GameObject* rig = main->gameObject();
     rig->transform()->SetPosition(L::kCameraStart);
     rig->transform()->SetEulerAngles({0, 0, 0});
-    AddCamera(rig, 0.f);
 
     // The win effect, first child of the rig: confetti falling in front of the view.
     SceneProps::WinConfetti(rig->transform(), {0, 1.2f, 3.f}, {.ridesAlong = true});
@@ -67,7 +67,13 @@ CameraControl* CameraRigBuilder::Build(engine::Scene& scene) {
     engine::GameObject* lose = engine::GameObject::Create("CamLose", scene);
     lose->transform()->SetPosition(L::kCamLoseStart);
     lose->transform()->LookAt(L::kCamLoseLook);
-    AddCamera(lose, 1.f);
+    auto* loseCamera = lose->AddComponent<engine::Camera>();
+    loseCamera->backgroundColor = kLook.background;
+    loseCamera->fieldOfView = kLook.fieldOfView;
+    loseCamera->farClipPlane = kLook.farClipPlane;
+    Tune(loseCamera, 1.f);
+    // The loss is still played above the strip.
+    lose->AddComponent<AdZoneViewport>();
     lose->SetActive(false);
     control->_camLose = lose;
     return control;

@@ -22,6 +22,7 @@
 #include "game/shell/characters/CharacterBuilder.h"
 #include "game/shell/components/BloodEffects.h"
 #include "game/shell/nativeads/NativeAdsTemplates.h"
+#include "game/shell/panels/LevelCanvasBuilder.h"
 #include "game/shell/panels/PanelSettingBuilder.h"
 #include "game/shell/panels/PanelStart.h"
 #include "game/shell/panels/PanelStartBuilder.h"
@@ -103,7 +104,7 @@ void BuildDalgonaScene(engine::Scene& scene) {
     control->_needleControl = NeedleBuilder::Build(scene);
     control->_playerControl = BuildPlayer(scene);
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas);
     const PanelSettingParts setting = BuildPanelSetting();
     const PanelShopParts shop = BuildPanelShop();

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/GameMaster.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game04_marbles/BallBuilder.h"
 #include "game/minigames/game04_marbles/BoosterDirectionBall.h"
@@ -28,6 +29,7 @@
 #include "game/shell/characters/CharacterBuilder.h"
 #include "game/shell/characters/SoldierBuilder.h"
 #include "game/shell/components/BloodEffects.h"
+#include "game/shell/panels/LevelCanvasBuilder.h"
 #include "game/shell/panels/PanelSettingBuilder.h"
 #include "game/shell/panels/PanelStart.h"
 #include "game/shell/panels/PanelStartBuilder.h"
@@ -144,12 +146,8 @@ GameObject* Station(const char* name, Vector3 at, Vector3 look, float fov) {
 }
 
 engine::Camera* BuildCamera(Game4Control* control) {
-    auto* go = GameObject::Create("Main Camera");
-    go->SetTag("MainCamera");
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = 55.f;
-    camera->farClipPlane = 150.f;
+    engine::Camera* camera = MainCamera::Create(nullptr, {kSky, 55.f, 150.f});
+    auto* go = camera->gameObject();
     auto* brain = go->AddComponent<engine::CameraBrain>();
     brain->defaultBlend = {engine::CameraBlend::Style::EaseInOut, T::kCameraBlend};
     control->_cameraBrain = brain;
@@ -194,7 +192,7 @@ void BuildMarblesScene(engine::Scene& scene) {
     BuildGuard(scene);
     engine::Camera* camera = BuildCamera(control);
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas, camera, player->_posCreateBall.get());
     player->inputThrowBall = hud.input;
     control->inputThrowBall = hud.input;

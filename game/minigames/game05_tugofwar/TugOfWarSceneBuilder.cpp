@@ -18,6 +18,7 @@
 #include "game/core/Log.h"
 #include "game/core/Tag.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game05_tugofwar/BoosterMorePower.h"
 #include "game/minigames/game05_tugofwar/CameraControl.h"
@@ -27,6 +28,7 @@
 #include "game/shell/boosters/BoosterButtonBuilder.h"
 #include "game/shell/boosters/UIButtonBooster.h"
 #include "game/shell/characters/CharacterBuilder.h"
+#include "game/shell/panels/LevelCanvasBuilder.h"
 #include "game/shell/panels/PanelSettingBuilder.h"
 #include "game/shell/panels/PanelStart.h"
 #include "game/shell/panels/PanelStartBuilder.h"
@@ -148,14 +150,10 @@ Transform* Pose(const std::string& name, Transform* rope, Vector3 at, Vector3 lo
 }
 
 CameraControl* BuildCamera(Transform* rope) {
-    auto* go = GameObject::Create("Main Camera");
-    go->SetTag("MainCamera");
+    engine::Camera* camera = MainCamera::Create(nullptr, {kSky, 50.f, 200.f});
+    auto* go = camera->gameObject();
     go->transform()->SetPosition(rope->position() + kCameraOffset);
     go->transform()->LookAt(rope->position() + kCameraLook);
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = 50.f;
-    camera->farClipPlane = 200.f;
 
     // The win effect, first child of the camera.
     SceneProps::WinConfetti(go->transform(), {0, -2.2f, 6.f}, {.ridesAlong = true});
@@ -226,7 +224,7 @@ void BuildTugOfWarScene(engine::Scene& scene) {
 
     BuildCamera(rope);
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas, T::kBandMin, T::kBandMax);
     const PanelSettingParts setting = BuildPanelSetting();
     const PanelShopParts shop = BuildPanelShop();

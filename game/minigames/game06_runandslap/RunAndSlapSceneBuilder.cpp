@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/Tag.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game06_runandslap/BoosterMoreHpStart.h"
 #include "game/minigames/game06_runandslap/CameraControl.h"
@@ -197,14 +198,10 @@ EnemyControl* BuildEnemy(engine::Scene& scene) {
 }
 
 void BuildCamera(engine::Scene& scene, Transform* player) {
-    auto* go = GameObject::Create("Main Camera", scene);
-    go->SetTag("MainCamera");
+    engine::Camera* camera = MainCamera::Create(scene, {kSky, 55.f, 160.f});
+    auto* go = camera->gameObject();
     go->transform()->SetPosition(player->position() + Vector3{0, 5.5f, -6.5f});
     go->transform()->LookAt(player->position() + Vector3{0, 0.8f, 5.f});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = 55.f;
-    camera->farClipPlane = 160.f;
     SceneProps::WinConfetti(go->transform(), {0, -1.5f, 5.f});
     auto* control = go->AddComponent<CameraControl>();
     control->_target = player;
@@ -246,7 +243,7 @@ void BuildRunAndSlapScene(engine::Scene& scene) {
     control->_enemyFightPoint = SceneProps::Marker("EnemyFightPoint", scene, {0, 0, kDuelZ - 0.1f}, {0, 0, kDuelZ - 5.f});
     BuildCamera(scene, player->transform());
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas);
     control->_nativeAdsContainer = BuildNativeAdsContainer(canvas);
     const PanelStartParts start =

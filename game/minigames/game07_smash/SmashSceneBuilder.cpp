@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game07_smash/Game7Control.h"
 #include "game/minigames/game07_smash/PanelInGameBuilder.h"
@@ -152,14 +153,10 @@ void BuildBoard(engine::Scene& scene, Game7Control* control) {
 }
 
 void BuildCamera() {
-    auto* go = GameObject::Create("Main Camera");
-    go->SetTag("MainCamera");
+    engine::Camera* camera = MainCamera::Create(nullptr, {kSky, 50.f, 120.f});
+    auto* go = camera->gameObject();
     go->transform()->SetPosition({0, 25.f, -12.5f});
     go->transform()->LookAt({0, 0, 0.9f});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = 50.f;
-    camera->farClipPlane = 120.f;
 
     // The win effect is the camera's first child.
     SceneProps::WinConfetti(go->transform(), {0, -2.f, 7.f});
@@ -208,7 +205,7 @@ void BuildSmashScene(engine::Scene& scene) {
     player->_layerSelect = engine::Layers::Mask(kHoleLayer);
     control->_playerControl = player;
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     control->PanelInGame = BuildPanelInGame(canvas);
     control->PanelStart =
         BuildLevelPanels(scene, canvas, "HOLE SMASH", "TAP THE FIGURES BEFORE THEY HIDE").panel;

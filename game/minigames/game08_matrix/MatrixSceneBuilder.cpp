@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game08_matrix/BoosterTimePerStep.h"
 #include "game/minigames/game08_matrix/CameraControl.h"
@@ -140,15 +141,11 @@ void BuildClouds(engine::Scene& scene) {
 }
 
 CameraControl* BuildCamera(engine::Scene& scene, Transform* player) {
-    auto* go = GameObject::Create("Main Camera", scene);
-    go->SetTag("MainCamera");
+    engine::Camera* camera = MainCamera::Create(scene, {kSky, 55.f, 150.f});
+    auto* go = camera->gameObject();
     // The lobby's view: the whole bridge of glass ahead.
     go->transform()->SetPosition({0, 14.f, -12.f});
     go->transform()->LookAt({0, 0, 14.f});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = 55.f;
-    camera->farClipPlane = 150.f;
 
     SceneProps::WinConfetti(go->transform(), {0, -1.5f, 6.f});
 
@@ -229,7 +226,7 @@ void BuildMatrixScene(engine::Scene& scene) {
 
     BuildCamera(scene, playerGo->transform());
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas);
     const PanelStartParts start =
         BuildLevelPanels(scene, canvas, "GLASS SHAPES", "JUMP ONTO THE GREEN SHAPE");

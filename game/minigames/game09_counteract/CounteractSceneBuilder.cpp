@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game09_counteract/BoosterMoreTime.h"
 #include "game/minigames/game09_counteract/BoosterMoreTimeIngame.h"
@@ -97,14 +98,10 @@ CharacterControl* BuildPlayer(engine::Scene& scene) {
 }
 
 void BuildCamera(engine::Scene& scene, Transform* player) {
-    auto* go = GameObject::Create("Main Camera", scene);
-    go->SetTag("MainCamera");
+    engine::Camera* camera = MainCamera::Create(scene, {kSky, 55.f, 100.f});
+    auto* go = camera->gameObject();
     go->transform()->SetPosition({0, 15.f, -8.5f});
     go->transform()->LookAt({0, 0, 0.5f});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = 55.f;
-    camera->farClipPlane = 100.f;
     SceneProps::WinConfetti(go->transform(), {0, -1.f, 5.f});
     auto* control = go->AddComponent<CameraControl>();
     control->_target = player;
@@ -180,7 +177,7 @@ void BuildCounteractScene(engine::Scene& scene) {
     control->_enemyHandle = spawner;
     BuildCamera(scene, player->transform());
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     control->PanelInGame = BuildHud(canvas, player->_joystick);
     const PanelStartParts start = BuildLevelPanels(scene, canvas, "KNIFE ARENA", "STEER INTO THE OTHERS");
     AddPreGameBooster<BoosterMoreTime>(start, "+10 SECONDS", "Star");

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticlePresets.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game10_balance/BalanceTuning.h"
 #include "game/minigames/game10_balance/BoosterSpeedUp.h"
@@ -90,14 +91,10 @@ engine::ParticleSystem* Splash(engine::Scene& scene, float x) {
 }
 
 void BuildCamera(engine::Scene& scene, Transform* player) {
-    auto* go = GameObject::Create("Main Camera", scene);
-    go->SetTag("MainCamera");
+    engine::Camera* camera = MainCamera::Create(scene, {kSky, 55.f, 150.f});
+    auto* go = camera->gameObject();
     go->transform()->SetPosition(player->position() + Vector3{0, 3.4f, -5.2f});
     go->transform()->LookAt(player->position() + Vector3{0, 0.6f, 5.f});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = 55.f;
-    camera->farClipPlane = 150.f;
     SceneProps::WinConfetti(go->transform(), {0, -1.2f, 5.f});
     auto* control = go->AddComponent<CameraControl>();
     control->_target = player;
@@ -139,7 +136,7 @@ void BuildBalanceScene(engine::Scene& scene) {
     control->_playerControl = player;
     BuildCamera(scene, go->transform());
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas);
     const PanelStartParts start =
         BuildLevelPanels(scene, canvas, "BALANCE WALK", "TAP TO STAY ON THE BRIDGE");

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/follow/CameraManager.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game11_wallclimb/CameraControl.h"
 #include "game/minigames/game11_wallclimb/ClimberBuilder.h"
@@ -42,12 +43,8 @@ void BuildCameraRig(engine::Scene& scene, Transform* climber) {
     // Shot from before the view toward the landing; it rides with the rig as it zooms in.
     SceneProps::WinConfetti(rig->transform(), {0, -1.2f, 6.5f}, {.ridesAlong = true});
 
-    auto* go = GameObject::Create("Main Camera", rig->transform());
-    go->SetTag("MainCamera");
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = T::kFieldOfView;
-    camera->farClipPlane = 120.f;
+    engine::Camera* camera = MainCamera::Create(rig->transform(), {kSky, T::kFieldOfView, 120.f});
+    auto* go = camera->gameObject();
     go->AddComponent<CameraManager>()->_valueShake = T::kValueShake;
 
     auto* control = rig->AddComponent<CameraControl>();
@@ -92,7 +89,7 @@ void BuildWallClimbScene(engine::Scene& scene) {
     control->_playerControl = player;
     BuildCameraRig(scene, player->transform());
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     control->PanelInGame = BuildPanelInGame(canvas);
     const PanelStartParts start =
         BuildLevelPanels(scene, canvas, "WALL CLIMB", "SWIPE DOWN TO LEAP, TAP TO STICK", false);

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game12_escape/BoosterSpeedUp.h"
 #include "game/minigames/game12_escape/BoosterSpeedUpIngame.h"
@@ -61,14 +62,10 @@ void BuildStaffs(engine::Scene& scene) {
 }
 
 void BuildCamera(engine::Scene& scene, engine::Transform* leader) {
-    auto* go = GameObject::Create("Main Camera", scene);
-    go->SetTag("MainCamera");
+    engine::Camera* camera = MainCamera::Create(scene, {kSky, 55.f, 120.f});
+    auto* go = camera->gameObject();
     go->transform()->SetPosition(leader->position() + Vector3{0, 13.5f, -7.5f});
     go->transform()->LookAt(leader->position() + Vector3{0, 0, 2.5f});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = 55.f;
-    camera->farClipPlane = 120.f;
     auto* brain = go->AddComponent<engine::CameraBrain>();
     brain->defaultBlend = {engine::CameraBlend::Style::EaseInOut, 1.2f};
 
@@ -109,7 +106,7 @@ void BuildEscapeScene(engine::Scene& scene) {
         SceneProps::WinConfetti(scene, T::kVan + Vector3{0, 3.f, -3.f}, {.name = "FxWin"})->gameObject();
     BuildCamera(scene, leader->transform());
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas);
     leader->joystick = hud.joystick;
     const PanelStartParts start = BuildLevelPanels(scene, canvas, "ESCAPE", "LEAD THE SQUAD TO THE VAN");

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/GameMaster.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game13_runaway/BoosterAddMembers.h"
 #include "game/minigames/game13_runaway/CrowdBuilder.h"
@@ -48,14 +49,10 @@ void BuildLight(engine::Scene& scene) {
 }
 
 void BuildCamera(engine::Scene& scene, Transform* centre) {
-    GameObject* go = GameObject::Create("Main Camera", scene);
-    go->SetTag("MainCamera");
+    engine::Camera* camera = MainCamera::Create(scene, {kSky, 60.f, 130.f});
+    GameObject* go = camera->gameObject();
     go->transform()->SetPosition(centre->position() + Vector3{0, 8.5f, -8.f});
     go->transform()->LookAt(centre->position() + Vector3{0, 0, 5.f});
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = 60.f;
-    camera->farClipPlane = 130.f;
     go->AddComponent<engine::CameraBrain>()->defaultBlend = {engine::CameraBlend::Style::EaseInOut, 1.f};
 
     GameObject* roadCam = GameObject::Create("RoadCam", scene);
@@ -122,7 +119,7 @@ void BuildRunawayScene(engine::Scene& scene) {
     auto* control = GameObject::Create("Game13Controller", scene)->AddComponent<Game13Controller>();
     BuildWinFx(scene, control);
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas);
     player->joystick = hud.joystick;
     const PanelStartParts start =

@@ -7,6 +7,7 @@
 #include "engine/mesh/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/core/view/FieldOfView.h"
 #include "game/minigames/game14_hideandseek/BoosterSpeed.h"
@@ -44,12 +45,8 @@ Transform* View(const std::string& name, Transform* parent, Vector3 at, Vector3 
 }
 
 void BuildCamera(engine::Scene& scene, Transform* player) {
-    auto* go = GameObject::Create("Main Camera", scene);
-    go->SetTag("MainCamera");
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->fieldOfView = 60.f;
-    camera->farClipPlane = 120.f;
+    engine::Camera* camera = MainCamera::Create(scene, {kSky, 60.f, 120.f});
+    auto* go = camera->gameObject();
     auto* views = GameObject::Create("CameraViews", scene)->transform();
     auto* control = go->AddComponent<CameraController>();
     control->_target = player;
@@ -103,7 +100,7 @@ void BuildHideAndSeekScene(engine::Scene& scene) {
     control->_characters.emplace_back(player);
     BuildCamera(scene, player->transform());
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas);
     player->_joystick = hud.joystick;
     const PanelStartParts start =

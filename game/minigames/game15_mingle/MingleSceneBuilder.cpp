@@ -9,6 +9,7 @@
 #include "engine/mesh/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game15_mingle/BoosterSpeed.h"
 #include "game/minigames/game15_mingle/CrowdBuilder.h"
@@ -46,12 +47,8 @@ engine::GameObject* VirtualCamera(const char* name, engine::Scene& scene, Transf
 }
 
 CameraController* BuildCameras(engine::Scene& scene, Transform* player) {
-    GameObject* main = GameObject::Create("Main Camera", scene);
-    main->SetTag("MainCamera");
-    auto* camera = main->AddComponent<engine::Camera>();
-    camera->backgroundColor = kSky;
-    camera->farClipPlane = 200.f;
-    camera->fieldOfView = 55.f;
+    engine::Camera* camera = MainCamera::Create(scene, {kSky, 55.f, 200.f});
+    GameObject* main = camera->gameObject();
     main->AddComponent<engine::CameraBrain>()->defaultBlend = {engine::CameraBlend::Style::EaseInOut, 1.f};
 
     auto* controller = GameObject::Create("CameraController", scene)->AddComponent<CameraController>();
@@ -118,7 +115,7 @@ void BuildMingleScene(engine::Scene& scene) {
     control->runTime = T::kRunTime;
     control->mingles = mingles;
 
-    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* canvas = BuildLevelCanvas();
     const PanelInGameParts hud = BuildPanelInGame(canvas);
     control->countdownView = hud.countdown;
     control->numberRequirementView = hud.number;

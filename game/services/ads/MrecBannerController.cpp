@@ -84,7 +84,14 @@ float MrecBannerController::CoveredTop() const {
     return 0;
 }
 
+float MrecBannerController::ReservedTop() const {
+    const float covered = CoveredTop();
+    const engine::RectTransform* rect = _nativeBannerRect.get();
+    return covered > 0 && rect ? std::max(covered, rect->screenRect().yMax()) : covered;
+}
+
 void MrecBannerController::ShowBanner() {
+    _isPlayMode = false;
     if (IsRemoveAds()) return;
     _isShow = true;
     // Also cancels a pending auto-close.
@@ -130,11 +137,13 @@ engine::Routine MrecBannerController::AutoClose(double seconds) {
 void MrecBannerController::ShowSmallBanner() {
     if (IsRemoveAds()) return;
     _isShow = true;
+    _isPlayMode = true;
     ShowNative();
 }
 
 void MrecBannerController::HideBanner() {
     _isShow = false;
+    _isPlayMode = false;
     StopAllCoroutines();
     HideMrec();
     if (engine::GameObject* zone = _mrecBannerZone.get()) zone->SetActive(false);

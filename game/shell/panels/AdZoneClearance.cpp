@@ -1,7 +1,6 @@
 #include "game/shell/panels/AdZoneClearance.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/ui/Canvas.h"
 #include "game/services/ads/MrecBannerController.h"
@@ -21,8 +20,13 @@ void AdZoneClearance::LateUpdate() {
     const MrecBannerController* zone = MrecBannerController::I();
     const engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
     const float pixelsPerUnit = canvas ? canvas->rootCanvas()->scaleFactor() : 1.f;
-    const float covered = zone && pixelsPerUnit > 0 ? zone->CoveredTop() / pixelsPerUnit : 0.f;
-    const float lift = covered > 0 ? std::max(0.f, covered + kMargin - _clearFrom) : 0.f;
+    // From the panel's own bottom edge, which may already stand above the zone.
+    const auto* panel = GetComponent<engine::RectTransform>();
+    const float top = zone ? zone->ReservedTop() : 0.f;
+    const float bottom = panel ? panel->screenRect().yMin() : 0.f;
+    const float covered = top > bottom && pixelsPerUnit > 0 ? (top - bottom) / pixelsPerUnit : 0.f;
+    const float lift =
+        covered > 0 ? std::max(0.f, std::min(covered + kMargin, _ceiling) - _clearFrom) : 0.f;
     if (lift == _lift) return;
     _lift = lift;
     for (std::size_t i = 0; i < _lifted.size(); ++i)

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/ui/RectTransform.h"
 
 // Keeps a panel's bottom-anchored controls above the bottom ad zone while it holds an ad, so no ad
-// lies over a button the player needs; with the zone empty they stand where they were built.
+// lies over a button the player needs; with the zone empty they stand where they were built. They clear
+// the room the zone keeps for its taller ad, so the lobby's rotation does not move them.
 class AdZoneClearance : public engine::Behaviour {
 public:
     // Canvas units left between the top of the ad and the lowest control.
     static constexpr float kMargin = 30;
 
     std::vector<engine::Ref<engine::RectTransform>> _lifted;
+    // The highest the controls' lowest edge may rise, canvas units above the panel's bottom (so they
+    // never run into what stands above them).
+    float _ceiling = std::numeric_limits<float>::max();
 
     void Awake() override;
     void LateUpdate() override;

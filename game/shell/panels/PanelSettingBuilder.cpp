@@ -5,18 +5,23 @@
 
 #include "engine/ui/Canvas.h"
 
+#include "game/core/components/FitInParent.h"
 #include "game/core/panels/UIFade.h"
 #include "game/core/panels/UIScale.h"
 #include "game/core/sound/ToogleSoundSprite.h"
+#include "game/shell/panels/AdZoneInset.h"
 #include "game/shell/panels/PanelSetting.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace {
 
+constexpr engine::Vector2 kCardSize{900, 1120};
+constexpr float kRowHeight = 150;
+
 ToogleSoundSprite* Row(engine::RectTransform* card, const char* name, const char* label, const char* icon,
                        engine::Color iconColor, float y, TypeToogle type) {
-    auto* row = ShellUi::Node(name, card, ShellUi::kCenter, {0, y}, {780, 170});
-    ShellUi::Box("Back", row, ShellUi::kCenter, {0, 0}, {780, 170}, ShellUi::kInk.WithAlpha(0.06f))
+    auto* row = ShellUi::Node(name, card, ShellUi::kCenter, {0, y}, {780, kRowHeight});
+    ShellUi::Box("Back", row, ShellUi::kCenter, {0, 0}, {780, kRowHeight}, ShellUi::kInk.WithAlpha(0.06f))
         ->raycastTarget = false;
     ShellUi::Box("IconBack", row, ShellUi::kCenter, {-305, 0}, {130, 130}, iconColor, "Circle")
         ->raycastTarget = false;
@@ -59,18 +64,24 @@ PanelSettingParts BuildPanelSetting(int sortingOrder) {
     fade->_showValue = ShellUi::kDim;
     fade->m_duration = 0.2f;
 
-    auto* card = ShellUi::Node("Card", root, ShellUi::kCenter, {0, 40}, {900, 1120});
-    ShellUi::Box("Shadow", card, ShellUi::kCenter, {0, -18}, {900, 1120}, ShellUi::kInk.WithAlpha(0.35f))
+    // The card stands in the room above the bottom ad zone, whatever the zone holds, and shrinks to fit it.
+    auto* room = ShellUi::FullScreen("Room", root);
+    room->gameObject()->AddComponent<AdZoneInset>()->_follow = AdZoneInset::Follow::AnyAd;
+    auto* fit = ShellUi::Node("Fit", room, ShellUi::kCenter, {0, 0}, kCardSize);
+    fit->gameObject()->AddComponent<FitInParent>();
+    auto* card = ShellUi::Node("Card", fit, ShellUi::kCenter, {0, 0}, kCardSize);
+    ShellUi::Box("Shadow", card, ShellUi::kCenter, {0, -18}, kCardSize, ShellUi::kInk.WithAlpha(0.35f))
         ->raycastTarget = false;
-    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, {900, 1120}, ShellUi::kCard);
+    ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, kCardSize, ShellUi::kCard);
     ShellUi::Box("Header", card, ShellUi::kTop, {0, -110}, {900, 220}, ShellUi::kBlue)->raycastTarget = false;
     ShellUi::Label("Title", card, "SETTINGS", 88, ShellUi::kWhite, ShellUi::kTop, {-20, -110}, {600, 180});
 
+    // Rows, PRIVACY and OK from the header down, each clear of the next.
     parts.sound =
-        Row(card, "Sound", "SOUND", ShellUi::kSpeaker, ShellUi::kTeal, 210, TypeToogle::ToogleSound);
-    parts.music = Row(card, "Music", "MUSIC", ShellUi::kNote, ShellUi::kPink, 10, TypeToogle::TooggleMusic);
+        Row(card, "Sound", "SOUND", ShellUi::kSpeaker, ShellUi::kTeal, 240, TypeToogle::ToogleSound);
+    parts.music = Row(card, "Music", "MUSIC", ShellUi::kNote, ShellUi::kPink, 70, TypeToogle::TooggleMusic);
     parts.haptic =
-        Row(card, "Haptic", "VIBRATION", ShellUi::kPhone, ShellUi::kYellow, -190, TypeToogle::ToogleHapic);
+        Row(card, "Haptic", "VIBRATION", ShellUi::kPhone, ShellUi::kYellow, -100, TypeToogle::ToogleHapic);
 
     parts.closeButton =
         ShellUi::IconButton("BtnClose", card, "Cross", ShellUi::kPink, ShellUi::kTopRight, {-85, -110}, 110);
@@ -78,7 +89,8 @@ PanelSettingParts BuildPanelSetting(int sortingOrder) {
         ShellUi::TextButton("BtnOk", card, "OK", ShellUi::kGreen, ShellUi::kBottom, {0, 140}, {460, 160}, 90);
 
     // Offered only where the consent platform says the user must be able to change their choices.
-    auto* privacy = ShellUi::TextButton("BtnPrivacy", card, "PRIVACY", ShellUi::kBlue, ShellUi::kBottom, {0, 330}, {460, 110}, 56);
+    auto* privacy = ShellUi::TextButton("BtnPrivacy", card, "PRIVACY", ShellUi::kBlue, ShellUi::kBottom, {0, 290},
+                                        {460, 110}, 56);
     privacy->onClick.Add(static_cast<PanelBase*>(panel), &PanelBase::PlayFXClick);
     auto* privacyOption = privacy->gameObject()->AddComponent<Mirq::GoogleMobileAds::ButtonPrivacyOption>();
     card->gameObject()->AddComponent<Mirq::GoogleMobileAds::ButtonPrivacyOptionChecker>()->_buttonPrivacyOption = privacyOption;

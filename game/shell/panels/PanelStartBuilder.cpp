@@ -22,12 +22,13 @@ constexpr float kBoosterRow = 200 * kBoosterScale;
 // The header's lowest edge below the top of the canvas.
 constexpr float kHeaderBottom = 495;
 
-// The lower edge of what a player taps, in canvas units from the bottom: above the bottom ad zone, but
-// never into the header.
-float LowerEdge() {
-    constexpr float kWithoutAds = 220;
-    const float highest = BottomAdZone::CanvasHeight() - kHeaderBottom - (kStartHeight + kGap + kBoosterRow) - 10;
-    return std::max(kWithoutAds, std::min(BottomAdZone::Height(), highest));
+// The lower edge of what a player taps, in canvas units from the bottom, while the bottom ad zone is
+// empty; AdZoneClearance lifts it above an ad.
+constexpr float kLowerEdge = 220;
+
+// The highest that edge may rise: the controls never run into the header.
+float HighestLowerEdge() {
+    return BottomAdZone::CanvasHeight() - kHeaderBottom - (kStartHeight + kGap + kBoosterRow) - 10;
 }
 
 UIScale* Pop(engine::Component* element, float duration) {
@@ -80,8 +81,8 @@ PanelStartParts BuildPanelStart(const engine::Component* parent, const std::stri
                                                 ShellUi::kTopLeft, {110, -110}, 150);
     panel->_btnRemoveAds = parts.removeAdsButton;
 
-    // What a player taps sits above the bottom ad zone; beside START, clear of the booster row above it.
-    const float base = LowerEdge();
+    // What a player taps; the shop beside START, clear of the booster row above it.
+    const float base = kLowerEdge;
     auto* shopHolder = ShellUi::Node("Shop", root, ShellUi::kBottomRight, {-100, base + 130}, {200, 260});
     parts.shopButton = ShellUi::IconButton("BtnShop", shopHolder, ShellUi::kShirt, ShellUi::kTeal,
                                            ShellUi::kTop, {0, -88}, 170);
@@ -99,9 +100,10 @@ PanelStartParts BuildPanelStart(const engine::Component* parent, const std::stri
     parts.roundBar = RoundBarBuilder::Build(root, ShellUi::kTop, {0, -100});
 
     // Above the bottom ad zone while it holds an ad.
-    root->gameObject()->AddComponent<AdZoneClearance>()->_lifted = {
-        shopHolder, parts.boosterSlot,
-        parts.startButton->GetComponent<engine::RectTransform>()};
+    auto* clearance = root->gameObject()->AddComponent<AdZoneClearance>();
+    clearance->_lifted = {shopHolder, parts.boosterSlot,
+                          parts.startButton->GetComponent<engine::RectTransform>()};
+    clearance->_ceiling = std::max(kLowerEdge, HighestLowerEdge());
 
     // The face breathes; the holder is left to the panel's own pop.
     if (engine::Transform* face = parts.startButton->transform()->Find("Face"))

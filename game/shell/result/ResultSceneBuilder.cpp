@@ -18,6 +18,7 @@
 #include "game/core/components/UILightningButton.h"
 #include "game/core/panels/UIScale.h"
 #include "game/core/scenes/CoreScenes.h"
+#include "game/core/scenes/MainCamera.h"
 #include "game/services/rate/RatePopupBuilder.h"
 #include "game/services/ratingpanel/PanelRatingBuilder.h"
 #include "game/shell/ads/VideoBadge.h"
@@ -120,13 +121,11 @@ void LyingCharacter() {
 }
 
 void World() {
-    auto* camera = engine::GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
+    engine::Camera* cam =
+        MainCamera::Create(nullptr, {Color::Hex(0x1F2430), 55.f, 1000.f}, MainCamera::View::WholeScreen);
+    auto* camera = cam->gameObject();
     camera->transform()->SetLocalPosition({0, 4.6f, -2.6f});
     camera->transform()->LookAt(Vector3(0, 0, 1.0f));
-    auto* cam = camera->AddComponent<engine::Camera>();
-    cam->fieldOfView = 55;
-    cam->backgroundColor = Color::Hex(0x1F2430);
     auto* light = engine::GameObject::Create("Light");
     light->transform()->SetLocalEulerAngles({55, -30, 0});
     light->AddComponent<engine::Light>()->intensity = 0.75f;

@@ -2,9 +2,10 @@
 
 #include "game/core/components/UIShakeButton.h"
 
-#include "engine/ui/Canvas.h"
+#include "game/core/components/FitInParent.h"
 #include "game/core/panels/PanelBase.h"
 #include "game/core/panels/UIScale.h"
+#include "game/shell/panels/LevelCanvasBuilder.h"
 #include "game/shell/revive/UIButtonRevive.h"
 #include "game/shell/ui/ShellUi.h"
 
@@ -24,7 +25,7 @@ UIScale* Pop(engine::Component* element, float duration) {
 
 UIButtonRevive* BuildReviveOffer(const engine::Component* parent) {
     ShellUi::RegisterSprites();
-    if (!parent) parent = engine::Canvas::Create("ReviveCanvas", kOfferSortingOrder);
+    if (!parent) parent = BuildLevelCanvas("ReviveCanvas", kOfferSortingOrder);
     auto* root = ShellUi::FullScreen("UIButtonRevive", parent);
     auto* offer = root->gameObject()->AddComponent<UIButtonRevive>();
 
@@ -35,7 +36,10 @@ UIButtonRevive* BuildReviveOffer(const engine::Component* parent) {
     auto* panel = main->gameObject()->AddComponent<PanelBase>();
 
     // The card holds every choice, so whatever the level shows below the dim never shows through them.
-    auto* card = ShellUi::Node("Card", main, ShellUi::kCenter, {0, -10}, kCardSize);
+    // Card and choices shrink together when the room above the bottom ad zone is short.
+    auto* offerBox = ShellUi::Node("Offer", main, ShellUi::kCenter, {0, -10}, kCardSize);
+    offerBox->gameObject()->AddComponent<FitInParent>();
+    auto* card = ShellUi::Node("Card", offerBox, ShellUi::kCenter, {0, 0}, kCardSize);
     ShellUi::Box("Shadow", card, ShellUi::kCenter, {0, -18}, kCardSize, ShellUi::kInk.WithAlpha(0.45f))
         ->raycastTarget = false;
     ShellUi::Box("Back", card, ShellUi::kCenter, {0, 0}, kCardSize, ShellUi::kCard);
@@ -76,8 +80,8 @@ UIButtonRevive* BuildReviveOffer(const engine::Component* parent) {
     if (engine::Transform* face = offer->button->transform()->Find("Face"))
         face->gameObject()->AddComponent<UIShakeButton>()->_shakingRotation = {0, 0, 8};
 
-    auto* noThanks = ShellUi::Label("BtnNoThanks", main, "NO, THANKS", 64, ShellUi::kInk.WithAlpha(0.6f),
-                                    ShellUi::kCenter, {0, -560}, {600, 120});
+    auto* noThanks = ShellUi::Label("BtnNoThanks", offerBox, "NO, THANKS", 64, ShellUi::kInk.WithAlpha(0.6f),
+                                    ShellUi::kCenter, {0, -550}, {600, 120});
     noThanks->raycastTarget = true;
     auto* decline = noThanks->gameObject()->AddComponent<engine::Button>();
     decline->onClick.Add(offer, [offer] { offer->OnClickNothanks(); });

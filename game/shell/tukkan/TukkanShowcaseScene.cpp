@@ -1,3 +1,4 @@
+#include "game/core/scenes/MainCamera.h"
 #include "game/shell/tukkan/TukkanShowcaseScene.h"
 
 #include "engine/camera/Camera.h"
@@ -26,13 +27,11 @@ constexpr Look kLooks[] = {
 }  // namespace
 
 void BuildShowcaseScene(engine::Scene& scene) {
-    auto* cam = engine::GameObject::Create("Main Camera", scene);
-    cam->SetTag("MainCamera");
+    engine::Camera* camera = MainCamera::Create(scene, {engine::Color::Hex(0x9ED8F0), 50.f, 1000.f},
+                                                MainCamera::View::WholeScreen);
+    auto* cam = camera->gameObject();
     cam->transform()->SetPosition({0, 3.4f, -8.6f});
     cam->transform()->SetEulerAngles({14, 0, 0});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->backgroundColor = engine::Color::Hex(0x9ED8F0);
-    camera->fieldOfView = 50;
     SceneProps::Sun(scene, {48, -25, 0}, 1.f);
 
     auto* root = engine::GameObject::Create("Showcase", scene);

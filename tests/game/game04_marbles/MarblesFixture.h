@@ -34,7 +34,7 @@ protected:
     // The start panel's button, as a player taps it; then the camera's blend to the play station.
     void TapStart() {
         engine::Canvas::ForceUpdateCanvases();
-        auto* start = Find("Canvas/PanelStart/BtnStart");
+        auto* start = Find("Canvas/PlayArea/PanelStart/BtnStart");
         ASSERT_NE(start, nullptr);
         Tap(start->GetComponent<engine::RectTransform>()->screenPosition());
         ASSERT_TRUE(Playing());

@@ -55,7 +55,7 @@ TEST_F(ShellPlayTest, ARoundFromTheStartPanelThroughRevivesLossesAndWinsToTheNex
     // Level 2, the last of the round: lose, decline the revive, retry from the lose panel.
     TapStart();
     Master()->GameOver();
-    TapOn(Find("ReviveCanvas/UIButtonRevive/main/BtnNoThanks")->transform());
+    TapOn(Find("ReviveCanvas/PlayArea/UIButtonRevive/main/Offer/BtnNoThanks")->transform());
     EXPECT_EQ(Shows("ShowInterstitial"), 1);
     ASSERT_TRUE(Arrive(kResultSceneIndex));
     EXPECT_TRUE(Result()->_panelLose->activeSelf());

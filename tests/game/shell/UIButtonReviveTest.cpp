@@ -118,7 +118,7 @@ TEST_F(UIButtonReviveTest,
     Run(1);
     std::vector<bool> announced;
     UIButtonRevive::OnShowHide.Add([&](bool shown) { announced.push_back(shown); });
-    TapOn(Find("ReviveCanvas/UIButtonRevive/main/BtnNoThanks")->transform());
+    TapOn(Find("ReviveCanvas/PlayArea/UIButtonRevive/main/Offer/BtnNoThanks")->transform());
     EXPECT_EQ(Game()->overs, 1);
     EXPECT_EQ(announced, (std::vector<bool>{false}));
     EXPECT_TRUE(Offer()->main->activeSelf());
