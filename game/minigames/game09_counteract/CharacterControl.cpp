@@ -53,11 +53,13 @@ void CharacterControl::Update() {
         if (movement) movement->KnifeIdleAnim();
     } else {
         if (movement) movement->KnifeRunAnim();
-        transform()->LookAt(transform()->position() + dirMovement);
-        engine::Vector3 at = transform()->position() + dirMovement * (_speedMove * engine::Time::deltaTime());
+        engine::Transform* t = transform();
+        const engine::Vector3 from = t->position();
+        t->LookAt(from + dirMovement);
+        engine::Vector3 at = from + dirMovement * (_speedMove * engine::Time::deltaTime());
         at.x = std::clamp(at.x, _rangleX.x, _rangleX.y);
         at.z = std::clamp(at.z, _rangleZ.x, _rangleZ.y);
-        transform()->SetPosition(at);
+        t->SetPosition(at);
     }
     Game9Control* control = Game9Control::I.get();
     const float now = static_cast<float>(engine::Time::time());

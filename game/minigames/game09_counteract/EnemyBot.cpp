@@ -24,7 +24,9 @@ void EnemyBot::GetRandomPos() {
 
 void EnemyBot::Update() {
     if (!isStarted || !_isActive) return;
-    engine::Vector3 v = _target - transform()->position();
+    engine::Transform* t = transform();
+    const engine::Vector3 at = t->position();
+    engine::Vector3 v = _target - at;
     const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     if (length <= 1.f) GetRandomPos();
     auto* movement = character ? character->Movement().get() : nullptr;
@@ -34,8 +36,8 @@ void EnemyBot::Update() {
         return;
     }
     const engine::Vector3 dir = v / length;
-    transform()->LookAt(transform()->position() + dir);
-    transform()->SetPosition(transform()->position() + dir * (_speedMove * engine::Time::deltaTime()));
+    t->LookAt(at + dir);
+    t->SetPosition(at + dir * (_speedMove * engine::Time::deltaTime()));
     if (!isMoving && movement) movement->RunAnim(engine::Random::Range(1, 5), 1.f, 0.f);
     isMoving = true;
 }
