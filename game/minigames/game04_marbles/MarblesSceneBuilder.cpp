@@ -161,7 +161,7 @@ engine::Camera* BuildCamera(Game4Control* control) {
     control->camPositions[static_cast<int>(CamType::Start)] =
         Station("CamStart", {2.3f, 1.75f, 3.1f}, {0.05f, 0.8f, -0.3f}, 50.f);
     control->camPositions[static_cast<int>(CamType::Play)] =
-        Station("CamPlay", {0.1f, 3.1f, -3.3f}, {0.f, 0.f, 3.4f}, 55.f);
+        Station("CamPlay", {0.1f, 3.1f, -3.3f}, {0.f, 0.f, 2.6f}, 55.f);
     control->camPositions[static_cast<int>(CamType::Win)] =
         Station("CamWin", T::kPlayer + Vector3{0.6f, 1.5f, 2.6f}, playerChest, 50.f);
     control->camPositions[static_cast<int>(CamType::Lose)] = Station(

@@ -152,7 +152,7 @@ PanelInGameParts BuildPanelInGame(const engine::Component* parent, engine::Camer
     panel->_uIPowerBar = PowerBar(root);
 
     parts.booster = BuildIngameBooster<BoosterDirectionBallInGame>(
-        root, "AddDirectionBall", "+1 BALL", kMarbleSprite, ShellUi::kBottomRight, {-150, 760});
+        root, "AddDirectionBall", "+1 BALL", kMarbleSprite, ShellUi::kTopRight, {-150, -480});
     parts.input = SwipeInput(root, camera, ballPos);
 
     panel->m_elementAnims = {

@@ -31,7 +31,9 @@ UIButtonShape* ShapeButton(engine::RectTransform* row, int id, const char* icon,
     auto* symbol = ShellUi::Box("Symbol", holder, ShellUi::kCenter, {0, id == 0 ? 10.f : 0.f}, {130, 130},
                                 ShellUi::kInk, icon);
     symbol->raycastTarget = false;
-    auto* button = face->gameObject()->AddComponent<engine::Button>();
+    // The whole button (lip, face, symbol) takes the tap; the face shows its state.
+    auto* button = holder->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = face;
     auto* shape = holder->gameObject()->AddComponent<UIButtonShape>();
     shape->_img = face;
     button->onClick.Add(shape, [shape, id] { shape->OnClick(id); });
@@ -64,7 +66,7 @@ PanelInGameParts BuildPanelInGame(const engine::Component* parent) {
                     ShapeButton(row, 2, kSquare, 320)};
 
     parts.booster = BuildIngameBooster<BoosterTimePerStepIngame>(root, "MoreTimePerStep", "+1 S", "Star",
-                                                                 ShellUi::kTopRight, {-140, -430});
+                                                                 ShellUi::kTopRight, {-140, -200});
 
     parts.panel->m_elementAnims = {MiniGameUi::Slide(clock, {0, 400}, 0.35f),
                                    MiniGameUi::Slide(row, {0, -700}, 0.35f)};

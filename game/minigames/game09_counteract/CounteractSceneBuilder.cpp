@@ -130,9 +130,9 @@ PanelInGame* BuildHud(const engine::Component* canvas, engine::Ref<engine::Joyst
                                               ShellUi::kCenter, {0, 2}, {720, 64});
     stick = MiniGameUi::FloatingJoystick(root);
     BuildIngameBooster<BoosterMoreTimeIngame>(root, "AddMoreTime", "+10 S", "Star", ShellUi::kTopRight,
-                                              {-140, -470});
+                                              {-140, -540});
     BuildIngameBooster<BoosterSpeedIngame>(root, "IncreaseSpeed", "SPEED", "Arrow", ShellUi::kTopLeft,
-                                           {140, -470});
+                                           {140, -540});
     root->gameObject()->SetActive(false);
     return panel;
 }

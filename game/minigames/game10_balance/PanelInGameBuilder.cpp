@@ -64,7 +64,7 @@ PanelInGameParts BuildPanelInGame(const engine::Component* parent) {
     panel->_uITapRight = TapButton("UITapRight", root, ShellUi::kBottomRight, {-210, 250}, 0);
 
     parts.booster = BuildIngameBooster<BoosterSpeedUpIngame>(root, "IncreaseSpeed", "FASTER", "Play",
-                                                             ShellUi::kTopRight, {-140, -640});
+                                                             ShellUi::kTopRight, {-140, -200});
 
     panel->m_elementAnims = {MiniGameUi::Slide(gauge, {0, 600}, 0.35f)};
     root->gameObject()->SetActive(false);

@@ -17,11 +17,12 @@ PanelInGameParts BuildPanelInGame(const engine::Component* parent) {
     parts.panel = root->gameObject()->AddComponent<PanelInGame>();
     auto* round =
         MiniGameUi::RoundLevel("RoundLevel", root, ShellUi::kTop, {0, -150}, {560, 110}, ShellUi::kPink, 60);
-    ShellUi::Label("Hint", root, "HOLD TO RUN, SLIDE TO STEER", 46, ShellUi::kWhite, ShellUi::kBottom,
-                   {0, 520}, {900, 70});
+    // Under the round, so it stays clear of the stick and the booster in a short view.
+    ShellUi::Label("Hint", root, "HOLD TO RUN, SLIDE TO STEER", 46, ShellUi::kWhite, ShellUi::kTop,
+                   {0, -270}, {900, 70});
     parts.joystick = MiniGameUi::FloatingJoystick(root);
     parts.booster = BuildIngameBooster<BoosterAddMembersIngame>(root, "AddMoreMembersIngame", "+3", "Play",
-                                                                ShellUi::kTopRight, {-140, -420});
+                                                                ShellUi::kTopRight, {-140, -480});
     parts.panel->m_elementAnims = {MiniGameUi::Slide(round, {0, 400}, 0.35f)};
     root->gameObject()->SetActive(false);
     return parts;

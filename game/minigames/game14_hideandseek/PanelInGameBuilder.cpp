@@ -49,12 +49,13 @@ PanelInGameParts BuildPanelInGame(const engine::Component* parent) {
                           {ShellUi::kYellow, "Circle", ShellUi::kInk, ""}, "TimeTxt", "00:00", 92);
     panel->_slider = TimeBar(timer);
     panel->_timer = timer->gameObject();
-    ShellUi::Label("Hint", root, "HIDE BEHIND THE CRATES", 46, ShellUi::kWhite, ShellUi::kBottom, {0, 520},
+    // Under the clock, so it stays clear of the stick and the booster in a short view.
+    ShellUi::Label("Hint", root, "HIDE BEHIND THE CRATES", 46, ShellUi::kWhite, ShellUi::kTop, {0, -360},
                    {760, 70});
 
     parts.joystick = MiniGameUi::FloatingJoystick(root);
     parts.booster = BuildIngameBooster<BoosterSpeedIngame>(root, "IncreaseSpeed", "SPEED", "Arrow",
-                                                           ShellUi::kTopRight, {-140, -470});
+                                                           ShellUi::kTopRight, {-140, -570});
     panel->m_elementAnims = {MiniGameUi::Slide(timer, {0, 500}, 0.35f)};
     root->gameObject()->SetActive(false);
     return parts;

@@ -54,10 +54,15 @@ void MrecBannerController::SizeNativeBannerRect() {
     engine::RectTransform* canvas = _canvasRect.get();
     AdsManager* ads = AdsManager::Instance();
     if (!rect || !canvas || !ads || engine::Screen::height() <= 0) return;
+    const float unitsPerPixel = canvas->height() / static_cast<float>(engine::Screen::height());
     const float h = ads->GetMRecPixelSize().y;
-    const float height = h * canvas->height() / static_cast<float>(engine::Screen::height()) + 150;
+    const float height = h * unitsPerPixel + 150;
     rect->SetSizeDelta({rect->sizeDelta().x, height});
     rect->SetAnchoredPositionY(height / 2);
+    // The medium rectangle's backdrop: a little larger than the ad at this screen's density.
+    if (engine::GameObject* zone = _mrecBannerZone.get())
+        if (auto* box = zone->GetComponent<engine::RectTransform>())
+            box->SetSizeDelta(ads->GetMRecPixelSize() * unitsPerPixel + engine::Vector2{60, 60});
 }
 
 void MrecBannerController::ShowNative() {

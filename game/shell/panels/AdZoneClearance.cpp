@@ -25,8 +25,7 @@ void AdZoneClearance::LateUpdate() {
     const float top = zone ? zone->ReservedTop() : 0.f;
     const float bottom = panel ? panel->screenRect().yMin() : 0.f;
     const float covered = top > bottom && pixelsPerUnit > 0 ? (top - bottom) / pixelsPerUnit : 0.f;
-    const float lift =
-        covered > 0 ? std::max(0.f, std::min(covered + kMargin, _ceiling) - _clearFrom) : 0.f;
+    const float lift = covered > 0 ? std::max(0.f, covered + kMargin - _clearFrom) : 0.f;
     if (lift == _lift) return;
     _lift = lift;
     for (std::size_t i = 0; i < _lifted.size(); ++i)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -15,9 +14,6 @@ public:
     static constexpr float kMargin = 30;
 
     std::vector<engine::Ref<engine::RectTransform>> _lifted;
-    // The highest the controls' lowest edge may rise, canvas units above the panel's bottom (so they
-    // never run into what stands above them).
-    float _ceiling = std::numeric_limits<float>::max();
 
     void Awake() override;
     void LateUpdate() override;

@@ -1,7 +1,5 @@
 #include "game/shell/panels/PanelStartBuilder.h"
 
-#include <algorithm>
-
 #include "game/core/components/UIScaleButton.h"
 
 #include "game/core/panels/UIMove.h"
@@ -9,7 +7,6 @@
 #include "game/shell/panels/AdZoneClearance.h"
 #include "game/shell/panels/PanelSetting.h"
 #include "game/shell/panels/PanelStart.h"
-#include "game/shell/ui/BottomAdZone.h"
 #include "game/shell/ui/RoundBarBuilder.h"
 #include "game/shell/ui/ShellUi.h"
 
@@ -19,17 +16,10 @@ constexpr float kStartHeight = 180;
 constexpr float kGap = 16;
 constexpr float kBoosterScale = 0.76f;
 constexpr float kBoosterRow = 200 * kBoosterScale;
-// The header's lowest edge below the top of the canvas.
-constexpr float kHeaderBottom = 495;
 
 // The lower edge of what a player taps, in canvas units from the bottom, while the bottom ad zone is
 // empty; AdZoneClearance lifts it above an ad.
 constexpr float kLowerEdge = 220;
-
-// The highest that edge may rise: the controls never run into the header.
-float HighestLowerEdge() {
-    return BottomAdZone::CanvasHeight() - kHeaderBottom - (kStartHeight + kGap + kBoosterRow) - 10;
-}
 
 UIScale* Pop(engine::Component* element, float duration) {
     auto* anim = element->gameObject()->AddComponent<UIScale>();
@@ -103,7 +93,6 @@ PanelStartParts BuildPanelStart(const engine::Component* parent, const std::stri
     auto* clearance = root->gameObject()->AddComponent<AdZoneClearance>();
     clearance->_lifted = {shopHolder, parts.boosterSlot,
                           parts.startButton->GetComponent<engine::RectTransform>()};
-    clearance->_ceiling = std::max(kLowerEdge, HighestLowerEdge());
 
     // The face breathes; the holder is left to the panel's own pop.
     if (engine::Transform* face = parts.startButton->transform()->Find("Face"))

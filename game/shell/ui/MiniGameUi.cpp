@@ -36,8 +36,13 @@ engine::Text* MiniGameUi::Clock(const std::string& name, const engine::Component
         ->raycastTarget = false;
     // From the dial's right edge to a margin before the box's.
     const float left = dialX + dialDiameter * 0.5f, right = size.x * 0.5f - 20.f;
-    return ShellUi::Label(labelName, clock, text, fontSize, ShellUi::kWhite, ShellUi::kCenter,
-                          {(left + right) * 0.5f, 2}, {right - left, size.y - 10});
+    auto* label = ShellUi::Label(labelName, clock, text, fontSize, ShellUi::kWhite, ShellUi::kCenter,
+                                 {(left + right) * 0.5f, 2}, {right - left, size.y - 10});
+    // Wide digits shrink rather than run over the dial.
+    label->enableAutoSizing = true;
+    label->fontSizeMin = fontSize * 0.7f;
+    label->fontSizeMax = fontSize;
+    return label;
 }
 
 UIMove* MiniGameUi::Slide(engine::RectTransform* element, engine::Vector2 from, float duration) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/mesh/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/minigames/game03_dalgona/DalgonaLayout.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ads/MrecBannerController.h"
@@ -145,6 +147,34 @@ TEST_F(DalgonaAdsTest, TheBottomZoneThroughTheLobbyTheShopThePlayAndTheResultSce
     EXPECT_EQ(Zone().CoveredTop(), 0.f);
     EXPECT_TRUE(ResultMrecShown());
     Shoot("game03_zone_result");
+}
+
+TEST_F(DalgonaAdsTest, WithTheDefaultRemoteValuesThePrivacyButtonStandsAboveTheZoneAndOpensTheForm) {
+    platform::Scenario::Current().ump.privacyRequired = true;
+    StartServices();
+    StepSeconds(2.0);
+    Boot();
+    // The lobby's zone holds the medium rectangle, then the strip; the settings open over either.
+    for (const bool mrec : {true, false}) {
+        ASSERT_LT(RunUntil([mrec] { return Zone().IsMrecInZone() == mrec && Zone().CoveredTop() > 0; }, 40),
+                  40);
+        TapButton("BtnSetting");
+        StepSeconds(0.6);
+        engine::Button* privacy = nullptr;
+        for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>())
+            if (button->gameObject()->name() == "BtnPrivacy") privacy = button;
+        ASSERT_NE(privacy, nullptr) << "no privacy button shown";
+        engine::Canvas::ForceUpdateCanvases();
+        EXPECT_GT(privacy->GetComponent<engine::RectTransform>()->screenRect().yMin(), Zone().ReservedTop())
+            << (mrec ? "over the medium rectangle" : "over the strip");
+        if (!mrec) break;
+        TapButton("BtnClose");
+        StepSeconds(0.6);
+    }
+    TapButton("BtnPrivacy");
+    StepSeconds(0.2);
+    EXPECT_EQ(platform::Journal::Count("ump", "ShowPrivacyOptionsForm"), 1);
+    EXPECT_TRUE(platform::Ump::Get().form().has_value());
 }
 
 TEST_F(DalgonaAdsTest, WhereTheRegionAsksForItTheSettingsPrivacyButtonOpensThePrivacyForm) {

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/services/ads/MrecBannerController.h"
 
 namespace fifteen::testing {
 namespace {
@@ -44,9 +45,13 @@ bool Holds(const Rect& outer, const Rect& inner) {
            inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
 }
 
+// The whole screen a level has: above the bottom ad zone's strip while a level is played there.
 bool FullScreen(const Rect& r) {
+    const MrecBannerController* zone = MrecBannerController::I();
+    const float below = zone ? zone->PlayCoveredTop() : 0.f;
+    const float height = static_cast<float>(engine::Screen::height());
     return r.width >= 0.95f * static_cast<float>(engine::Screen::width()) &&
-           r.height >= 0.95f * static_cast<float>(engine::Screen::height());
+           r.yMin() <= below + 0.05f * height && r.yMax() >= 0.95f * height;
 }
 
 // The box of a text's laid-out lines, in screen pixels.

@@ -35,6 +35,7 @@ std::vector<DrawnElement> CollectDrawnUi();
 // catches touches (a modal dim) puts everything drawn before it out of play: what lies behind is not
 // checked, though it still counts as drawn. A full-screen element that catches none (a vignette, a
 // flash) is a screen effect and never counts, nor does a faint tint (at most half opaque) drawn over.
+// While a level is played above the bottom ad zone's strip, full screen means the screen above it.
 // A button must also be what a tap on its middle reaches.
 std::vector<std::string> OverlapFaults(const std::vector<DrawnElement>& drawn);
 

@@ -28,6 +28,10 @@
 #include "game/minigames/game10_balance/BalanceSceneBuilder.h"
 #include "game/minigames/game11_wallclimb/WallClimbSceneBuilder.h"
 #include "game/minigames/game12_escape/EscapeSceneBuilder.h"
+#include "game/minigames/game13_runaway/RunawaySceneBuilder.h"
+#include "game/minigames/game14_hideandseek/HideAndSeekSceneBuilder.h"
+#include "game/minigames/game15_mingle/MingleSceneBuilder.h"
+#include "game/services/ads/MrecBannerController.h"
 #include "game/shell/characters/Character.h"
 #include "game/shell/result/RewardResult.h"
 #include "tests/game/minigames/DrawnUi.h"
@@ -36,7 +40,13 @@
 namespace fifteen::testing {
 namespace {
 
-enum class Reach { Lobby, Revive, Lose, LosePass, Win, RoundEnd, Shop };
+enum class Reach { Lobby, Play, Revive, Lose, LosePass, Win, RoundEnd, Shop, SettingsMrec, SettingsStrip };
+
+// Screens met while the real bottom ad zone shows: in play (the native strip), and the settings over
+// the lobby's medium rectangle or strip.
+bool WithZone(Reach r) {
+    return r == Reach::Play || r == Reach::Revive || r == Reach::SettingsMrec || r == Reach::SettingsStrip;
+}
 
 struct Shape {
     const char* name;
@@ -80,6 +90,9 @@ protected:
         Game10::RegisterScenes();
         Game11::RegisterScenes();
         Game12::RegisterScenes();
+        Game13::RegisterScenes();
+        Game14::RegisterScenes();
+        Game15::RegisterScenes();
     }
     void TearDown() override {
         engine::Text::SetMeasurer(nullptr);
@@ -108,6 +121,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Master()->TypeStateGame() == TypeStateGame::Playing; }, 5));
     }
     static bool OfferOpen() { return Offer() && Offer()->main && Offer()->main->activeSelf(); }
+    static MrecBannerController* Zone() { return MrecBannerController::I(); }
 
     // What a careless player does once a second until the level is lost: most mini-games are lost by
     // doing nothing; the candy wants a tin chosen and the needle started, the marbles a weak throw each
@@ -141,6 +155,12 @@ protected:
     void ReachScreen(const ScreenCase& c) {
         // The lose panel's other variant, by the remote rule.
         if (c.reach == Reach::LosePass) Remote({{"IsPassLevelWhenLose", true}});
+        // The lobby's zone holds the strip at once when the rotation is off.
+        if (c.reach == Reach::SettingsStrip) Remote({{"mrec_banner_on_off_user_organic", false}});
+        // Where the region asks for it, so the settings show their privacy button.
+        if (c.reach == Reach::SettingsMrec || c.reach == Reach::SettingsStrip)
+            scenario().ump.privacyRequired = true;
+        realBottomZone = WithZone(c.reach);
         Boot({c.scene});
         ASSERT_TRUE(Arrive(c.scene));
         switch (c.reach) {
@@ -149,6 +169,19 @@ protected:
             case Reach::Shop:
                 ASSERT_TRUE(TapButton("BtnShop"));
                 break;
+            case Reach::Play:
+                StartLevel(c.scene);
+                ASSERT_TRUE(Zone()->IsPlayMode());
+                Run(0.5);
+                break;
+            case Reach::SettingsMrec:
+            case Reach::SettingsStrip: {
+                const bool mrec = c.reach == Reach::SettingsMrec;
+                ASSERT_TRUE(RunUntil(
+                    [mrec] { return Zone()->IsMrecInZone() == mrec && Zone()->CoveredTop() > 0; }, 30));
+                ASSERT_TRUE(TapButton("BtnSetting"));
+                break;
+            }
             case Reach::Revive:
             case Reach::Lose:
             case Reach::LosePass:
@@ -200,6 +233,25 @@ TEST_P(PanelLayoutTest, NothingToReadOrTapLiesUnderAnotherElement) {
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
+
+    const Reach reach = GetParam().reach;
+    if (reach == Reach::Play || reach == Reach::Revive) {
+        // The strip is in place, and the level's view stands above it.
+        const float strip = Zone()->PlayCoveredTop();
+        EXPECT_GT(strip, 0.3f * static_cast<float>(engine::Screen::height()));
+        ASSERT_NE(engine::Camera::main(), nullptr);
+        EXPECT_GE(engine::Camera::main()->pixelRect().yMin(), strip - 1);
+    }
+    if (reach == Reach::SettingsMrec || reach == Reach::SettingsStrip) {
+        // The whole card above whatever the zone holds, its privacy button shown.
+        engine::GameObject* privacy = nullptr;
+        for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>())
+            if (button->gameObject()->name() == "BtnPrivacy") privacy = button->gameObject();
+        ASSERT_NE(privacy, nullptr) << "no privacy button shown";
+        const engine::Transform* card = privacy->transform()->parent();
+        EXPECT_GE(card->gameObject()->GetComponent<engine::RectTransform>()->screenRect().yMin(),
+                  Zone()->CoveredTop() - 1);
+    }
 }
 
 std::vector<ScreenCase> Cases() {
@@ -207,18 +259,25 @@ std::vector<ScreenCase> Cases() {
         const char* name;
         int scene;
     };
-    const std::vector<Level> levels = {{"RedLight", 2},    {"GlassBridge", 3}, {"Dalgona", 4}, {"Marbles", 5},
-                                       {"TugOfWar", 6},    {"RunAndSlap", 7},  {"Smash", 8},   {"Matrix", 9},
-                                       {"Counteract", 10}, {"Balance", 11}, {"Escape", 13}};
+    const std::vector<Level> levels = {
+        {"RedLight", 2},   {"GlassBridge", 3}, {"Dalgona", 4},  {"Marbles", 5},      {"TugOfWar", 6},
+        {"RunAndSlap", 7}, {"Smash", 8},       {"Matrix", 9},   {"Counteract", 10},  {"Balance", 11},
+        {"WallClimb", 12}, {"Escape", 13},     {"Runaway", 14}, {"HideAndSeek", 15}, {"Mingle", 16}};
     std::vector<ScreenCase> out;
     for (const Shape& shape : {kTall, kSquat}) {
         const std::string s = std::string("_") + shape.name;
         for (const Level& l : levels) {
-            out.push_back({std::string("Lobby_") + l.name + s, l.scene, Reach::Lobby, shape});
-            out.push_back({std::string("Revive_") + l.name + s, l.scene, Reach::Revive, shape});
+            if (l.scene <= 13)
+                out.push_back({std::string("Lobby_") + l.name + s, l.scene, Reach::Lobby, shape});
+            // In play and in the revive offer, the strip in place.
+            out.push_back({std::string("Play_") + l.name + s, l.scene, Reach::Play, shape});
+            // A careless player never loses the runaway or the hide-and-seek (both need a player who
+            // moves), and the wall climb holds no offer.
+            if (l.scene != 12 && l.scene != 14 && l.scene != 15)
+                out.push_back({std::string("Revive_") + l.name + s, l.scene, Reach::Revive, shape});
         }
-        // The wall climb holds no revive offer.
-        out.push_back({"Lobby_WallClimb" + s, 12, Reach::Lobby, shape});
+        out.push_back({"SettingsMrec" + s, 6, Reach::SettingsMrec, shape});
+        out.push_back({"SettingsStrip" + s, 6, Reach::SettingsStrip, shape});
         out.push_back({"Shop" + s, 6, Reach::Shop, shape});
         out.push_back({"ResultLose" + s, 6, Reach::Lose, shape});
         out.push_back({"ResultWin" + s, 6, Reach::Win, shape});

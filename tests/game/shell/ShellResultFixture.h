@@ -85,6 +85,10 @@ protected:
         return s;
     }
 
+    // The level flow drives the real bottom ad zone (the medium rectangle in the lobby, the strip in play)
+    // instead of a recording stand-in; set before Boot.
+    bool realBottomZone = false;
+
     platform::Scenario& scenario() { return platform::Scenario::Current(); }
     static AdsManager& Ads() { return *AdsManager::Instance(); }
 
@@ -118,7 +122,7 @@ protected:
         Bootstrapper3rd::Execute(Settings());
         ServiceHooksInstaller::Install();
         ServiceHooks::SetAnalytics(analytics);
-        ServiceHooks::SetBanner(calls);
+        if (!realBottomZone) ServiceHooks::SetBanner(calls);
         ReviveOfferHook::Install();
         BootInto(levels, level);
         RegisterResultScene();
