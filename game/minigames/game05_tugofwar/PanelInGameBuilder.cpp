@@ -68,9 +68,14 @@ engine::GameObject* Warning(engine::RectTransform* root) {
     frame->raycastTarget = false;
     frame->rectTransform()->Stretch();
     frame->gameObject()->AddComponent<AnimRedWarning>()->_img = frame;
-    auto* call = ShellUi::Node("Call", warning, ShellUi::kTop, {0, -330}, {640, 120});
-    ShellUi::Box("Back", call, ShellUi::kCenter, {0, 0}, {640, 120}, kRed)->raycastTarget = false;
-    ShellUi::Label("Text", call, "TAP FASTER!", 76, ShellUi::kWhite, ShellUi::kCenter, {0, 2}, {620, 110});
+    // Narrow enough to leave the booster beside the clock free.
+    auto* call = ShellUi::Node("Call", warning, ShellUi::kTop, {0, -330}, {500, 120});
+    ShellUi::Box("Back", call, ShellUi::kCenter, {0, 0}, {500, 120}, kRed)->raycastTarget = false;
+    auto* text =
+        ShellUi::Label("Text", call, "TAP FASTER!", 76, ShellUi::kWhite, ShellUi::kCenter, {0, 2}, {480, 110});
+    text->enableAutoSizing = true;
+    text->fontSizeMin = 48;
+    text->fontSizeMax = 76;
     warning->gameObject()->SetActive(false);
     return warning->gameObject();
 }
@@ -136,7 +141,7 @@ PanelInGameParts BuildPanelInGame(const engine::Component* parent, float bandMin
     parts.powerBar = power;
 
     parts.booster = BuildIngameBooster<BoosterMorePowerIngame>(root, "AddMorePower", "POWER", kBolt,
-                                                               ShellUi::kBottomRight, {-170, 900});
+                                                               ShellUi::kTopRight, {-140, -200});
 
     parts.warning = Warning(root);
     panel->_warningObject = parts.warning;

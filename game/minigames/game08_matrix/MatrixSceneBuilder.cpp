@@ -152,7 +152,8 @@ CameraControl* BuildCamera(engine::Scene& scene, Transform* player) {
     auto* control = go->AddComponent<CameraControl>();
     control->_target = player;
     control->_speedFollow = T::kCameraFollowSpeed;
-    control->_posStartFollow = SceneProps::Marker("PosStartFollow", scene, {0, 13.f, -10.f}, {0, 0, 3.f});
+    // Looking down enough that the jumper stands above the shape buttons, in the short view too.
+    control->_posStartFollow = SceneProps::Marker("PosStartFollow", scene, {0, 13.f, -10.f}, {0, 0, 1.5f});
     control->_posCamWin = SceneProps::Marker("PosCamWin", scene, {0, 3.5f, WinZ() + 7.f}, {0, 1.f, WinZ()});
     return control;
 }

@@ -37,7 +37,9 @@ UIButtonRevive* BuildReviveOffer(const engine::Component* parent) {
 
     // The card holds every choice, so whatever the level shows below the dim never shows through them.
     // Card and choices shrink together when the room above the bottom ad zone is short.
-    auto* offerBox = ShellUi::Node("Offer", main, ShellUi::kCenter, {0, -10}, kCardSize);
+    // The box also holds the ribbon, which stands out above the card's top edge.
+    auto* offerBox =
+        ShellUi::Node("Offer", main, ShellUi::kCenter, {0, -10}, kCardSize + engine::Vector2{0, 200});
     offerBox->gameObject()->AddComponent<FitInParent>();
     auto* card = ShellUi::Node("Card", offerBox, ShellUi::kCenter, {0, 0}, kCardSize);
     ShellUi::Box("Shadow", card, ShellUi::kCenter, {0, -18}, kCardSize, ShellUi::kInk.WithAlpha(0.45f))

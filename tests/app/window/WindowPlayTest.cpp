@@ -71,32 +71,33 @@ const WindowRun kRuns[] = {
      {WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 900),  // TAP TO PLAY, above the bottom ad zone
       WaitFor("Info : Start Game"),
       Drag(540, 900, 540, 650, 0.5, 9),  // the stick, held forward through a red light
-      Grab("play"), WaitFor("Revive offer"), Pause(0.8), Click(540, 1520),   // NO, THANKS
+      Grab("play"), WaitFor("Revive offer"), Pause(0.8), Click(540, 872),    // NO, THANKS, above the strip
       WaitFor(kSceneStarted, 3), kSettle, Grab("result"), Click(540, 1745),  // RETRY
       WaitFor(kSceneStarted, 4), kSettle, Grab("back")}},
     {"TugOfWar_LostThenRetried",
      "[6]",
      {WaitFor(kSceneStarted, 2), kSettle, Grab("lobby"), Click(540, 930),  // START
       WaitFor("Info : Start Game"), Pause(1), Grab("play"), WaitFor("Revive offer"), Pause(0.8),
-      Click(540, 1520),                                                      // NO, THANKS
+      Click(540, 872),                                                       // NO, THANKS, above the strip
       WaitFor(kSceneStarted, 3), kSettle, Grab("result"), Click(540, 1745),  // RETRY
       WaitFor(kSceneStarted, 4), kSettle, Grab("back")}},
-    // The other mini-games: START, a few of the player's own inputs, and the level drawn in play.
+    // The other mini-games: START, a few of the player's own inputs, and the level drawn in play. In play
+    // the game lives above the bottom ad zone's strip (X11 y below 1020 at 1080x1920).
     {"GlassBridge_Jumps", "[3]", Started({Pause(2), Click(360, 900), Pause(1.2), Click(720, 900), Pause(0.5)})},
     {"Dalgona_ChoosesATinAndCuts", "[4]",
-     Started({Pause(2.5), Click(540, 960), Pause(2), Drag(540, 960, 560, 980, 0.3, 1.5)})},
-    {"Marbles_Throws", "[5]", Started({Pause(1.5), Drag(540, 1500, 540, 1150, 0.15, 0), Pause(1)})},
-    {"RunAndSlap_Runs", "[7]", Started({Drag(540, 1400, 540, 1150, 0.4, 2)})},
+     Started({Pause(2.5), Click(540, 510), Pause(2), Drag(540, 510, 560, 530, 0.3, 1.5)})},
+    {"Marbles_Throws", "[5]", Started({Pause(1.5), Drag(540, 770, 540, 420, 0.15, 0), Pause(1)})},
+    {"RunAndSlap_Runs", "[7]", Started({Drag(540, 700, 540, 450, 0.4, 2)})},
     {"Smash_Smashes", "[8]", Started({Pause(1), Click(540, 960), Pause(0.4), Click(400, 1100), Pause(0.4)})},
-    {"Matrix_Guesses", "[9]", Started({Pause(1.5), Click(540, 1660), Pause(1.5), Click(220, 1660)})},
-    {"Counteract_Steers", "[10]", Started({Drag(540, 1400, 700, 1200, 0.4, 2)})},
-    {"Balance_Taps", "[11]", Started({Pause(0.5), Click(210, 1670), Pause(0.4), Click(870, 1670), Pause(0.4)})},
+    {"Matrix_Guesses", "[9]", Started({Pause(1.5), Click(540, 760), Pause(1.5), Click(220, 760)})},
+    {"Counteract_Steers", "[10]", Started({Drag(540, 700, 700, 500, 0.4, 2)})},
+    {"Balance_Taps", "[11]", Started({Pause(0.5), Click(210, 770), Pause(0.4), Click(870, 770), Pause(0.4)})},
     {"WallClimb_FlingsAndSticks", "[12]",
      Started({Pause(1), Drag(540, 800, 540, 1300, 0.15, 0), Pause(0.6), Click(540, 900), Pause(0.5)})},
-    {"Escape_Steers", "[13]", Started({Drag(540, 1400, 540, 1150, 0.4, 2)})},
-    {"Runaway_Runs", "[14]", Started({Drag(540, 1400, 620, 1300, 0.4, 2)})},
-    {"HideAndSeek_Scatters", "[15]", Started({Pause(1), Drag(540, 1400, 700, 1200, 0.4, 2)})},
-    {"Mingle_Walks", "[16]", Started({Pause(1), Drag(540, 1400, 540, 1200, 0.4, 2)})},
+    {"Escape_Steers", "[13]", Started({Drag(540, 700, 540, 450, 0.4, 2)})},
+    {"Runaway_Runs", "[14]", Started({Drag(540, 700, 620, 600, 0.4, 2)})},
+    {"HideAndSeek_Scatters", "[15]", Started({Pause(1), Drag(540, 700, 700, 500, 0.4, 2)})},
+    {"Mingle_Walks", "[16]", Started({Pause(1), Drag(540, 700, 540, 500, 0.4, 2)})},
 };
 
 class WindowPlayTest : public ::testing::TestWithParam<WindowRun> {
