@@ -31,6 +31,7 @@ void GamePlayControl::Die() {
 
 void GamePlayControl::Revive() {
     engine::Log::Warning(gameObject()->name(), " revive!!");
+    _isWaitingRevive = false;
     OnRevive.Raise();
 }
 
@@ -49,6 +50,11 @@ void GamePlayControl::Start() {
 }
 
 void GamePlayControl::OnDestroy() { ServiceHooks::Revive().OnRevive().Remove(this, &GamePlayControl::Revive); }
+
+bool GamePlayControl::IsWaitingRevive() const {
+    const GameMaster* master = GameMaster::I();
+    return _isWaitingRevive && !_isEnding && master && master->TypeStateGame() == TypeStateGame::Playing;
+}
 
 bool GamePlayControl::RefuseEnding(const char* call) {
     if (!_isEnding) return false;
@@ -71,10 +77,12 @@ void GamePlayControl::GameOver() {
     --reviveCount;
     auto& offer = ServiceHooks::Revive();
     if (offer.Exists() && reviveCount >= 0) {
+        _isWaitingRevive = true;
         offer.Show();
         return;
     }
     _isEnding = true;
+    _isWaitingRevive = false;
     OnGameOver();
     LogEndOfPlay("Game_Failed", "Level_Failed");
     if (GameMaster* master = GameMaster::I()) master->SetTypeStateGame(TypeStateGame::GameOver);

@@ -31,6 +31,9 @@ public:
     // True from the start of the win or of the final loss until the scene ends: no further end of play is
     // taken, by the game master or by this controller.
     bool IsEnding() const { return _isEnding; }
+    // A loss has opened the revive offer and the player has not answered yet: the play is still on, and
+    // whatever would end it again (a clock, a second death) waits.
+    bool IsWaitingRevive() const;
 
     virtual void Die();
     virtual void Revive();
@@ -60,4 +63,5 @@ private:
     bool RefuseEnding(const char* call);
 
     bool _isEnding = false;
+    bool _isWaitingRevive = false;
 };

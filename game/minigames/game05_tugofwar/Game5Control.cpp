@@ -28,22 +28,10 @@ void ForEach(const std::vector<engine::Ref<Game5Character>>& team, F&& f) {
 
 void Game5Control::Awake() { I = this; }
 
-void Game5Control::Start() {
-    GamePlayControl::Start();
-    if (GameMaster* master = GameMaster::I()) master->OnGameOver.Add(this, &Game5Control::OnMasterGameOver);
-}
-
 void Game5Control::OnDestroy() {
     GamePlayControl::OnDestroy();
     if (I.id() == id()) I.Reset();
 }
-
-bool Game5Control::IsWaitingRevive() const {
-    const GameMaster* master = GameMaster::I();
-    return _isWaitRevive && master && master->TypeStateGame() == TypeStateGame::Playing && !IsEnding();
-}
-
-void Game5Control::OnMasterGameOver() { _isWaitRevive = true; }
 
 void Game5Control::Update() {
     const GameMaster* master = GameMaster::I();
@@ -65,7 +53,6 @@ void Game5Control::Update() {
 void Game5Control::Revive() {
     GamePlayControl::Revive();
     Sfx::Music(CategorySound::Fx_Voice_TugOfWall);
-    _isWaitRevive = false;
     if (_isTimeOut) {
         _isTimeOut = false;
         _timePlay = std::min(_timePlay, _totalTime) - kReviveTime;

@@ -31,7 +31,6 @@ public:
     Game5::PanelInGame* MyPanelInGame() const { return _myPanelInGame.get(); }
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -43,17 +42,12 @@ public:
     void OnReloadGame() override {}
     std::string GetGameName() override { return "5_TugOfWar"; }
 
-    // A first loss has opened the revive offer and the player has not chosen yet: the clock holds.
-    bool IsWaitingRevive() const;
-
 private:
     engine::Routine WinRoutine();
     engine::Routine LoseRoutine();
-    void OnMasterGameOver();
     void EndPull();
 
     engine::Ref<Game5::PanelInGame> _myPanelInGame;
-    bool _isWaitRevive = false;
     bool _isTimeOut = false;
 };
 

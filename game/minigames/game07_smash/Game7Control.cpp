@@ -18,11 +18,6 @@ void Game7Control::Awake() {
     I = this;
 }
 
-void Game7Control::Start() {
-    GamePlayControl::Start();
-    if (GameMaster* master = GameMaster::I()) master->OnGameOver.Add(this, &Game7Control::OnMasterGameOver);
-}
-
 void Game7Control::OnDestroy() {
     GamePlayControl::OnDestroy();
     if (I.id() == id()) I.Reset();
@@ -62,11 +57,6 @@ void Game7Control::OnActive() {
         if (Hole* hole = held.get()) hole->Active(m);
 }
 
-bool Game7Control::IsWaitingRevive() const {
-    const GameMaster* master = GameMaster::I();
-    return _isWaitRevive && master && master->TypeStateGame() == TypeStateGame::Playing && !IsEnding();
-}
-
 void Game7Control::Update() {
     GameMaster* master = GameMaster::I();
     if (!master || master->TypeStateGame() != TypeStateGame::Playing) return;
@@ -84,7 +74,6 @@ void Game7Control::Update() {
 
 void Game7Control::Revive() {
     GamePlayControl::Revive();
-    _isWaitRevive = false;
     _timePlay = std::max(0.f, _gameLevel.Time - kReviveTime);
     if (PlayerControl* player = _playerControl.get()) player->Active();
 }

@@ -33,7 +33,6 @@ public:
     Game7::PanelInGame* MyPanelInGame() const { return _myPanelInGame.get(); }
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -48,17 +47,12 @@ public:
     void OnReloadGame() override {}
     std::string GetGameName() override { return "7_Smash"; }
 
-    // The time ran out and the revive offer waits for the player's answer: the countdown holds.
-    bool IsWaitingRevive() const;
-
 private:
     engine::Routine IE_GameWin();
     engine::Routine IE_GameOver();
-    void OnMasterGameOver() { _isWaitRevive = true; }
     void ShowProgress();
 
     engine::Ref<Game7::PanelInGame> _myPanelInGame;
-    bool _isWaitRevive = false;
 };
 
 }  // namespace Game7

@@ -11,11 +11,6 @@ namespace Game12 {
 
 using MyLib::CategorySound;
 
-void Game12Controller::Start() {
-    GamePlayControl::Start();
-    if (GameMaster* master = GameMaster::I()) master->OnGameOver.Add(this, &Game12Controller::OnLoss);
-}
-
 void Game12Controller::OnDestroy() {
     GamePlayControl::OnDestroy();
     if (I.id() == id()) I.Reset();
@@ -23,7 +18,6 @@ void Game12Controller::OnDestroy() {
 
 void Game12Controller::Revive() {
     GamePlayControl::Revive();
-    _isOfferOpen = false;
     currentTime += kReviveSeconds;
     StartCoutnDown();
 }

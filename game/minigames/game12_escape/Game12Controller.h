@@ -19,14 +19,13 @@ public:
     engine::RoutineHandle crCountdown;
 
     Game12::PanelInGame* MyPanelInGame() const { return _myPanelInGame.get(); }
-    // From a loss until the player accepts the revive (for good after a final loss).
-    bool IsOfferOpen() const { return _isOfferOpen; }
+    // From a loss until the player accepts the revive (for good once the play has ended).
+    bool IsOfferOpen() const { return IsWaitingRevive() || IsEnding(); }
 
     static constexpr float kReviveSeconds = 15.f;
     static constexpr const char* kWinKey = "WIN_GAME_12";
 
     void Awake() override { I = this; }
-    void Start() override;
     void OnDestroy() override;
 
     void Revive() override;
@@ -41,14 +40,12 @@ public:
     void StopCountDown();
 
 private:
-    void OnLoss() { _isOfferOpen = true; }
     void WriteTime();
     engine::Routine IE_CountDown();
     engine::Routine IE_GameWin();
     engine::Routine IE_GameOver();
 
     engine::Ref<Game12::PanelInGame> _myPanelInGame;
-    bool _isOfferOpen = false;
 };
 
 }  // namespace Game12

@@ -144,11 +144,13 @@ TEST_F(GameMasterTest, FirstLossOpensTheReviveOfferThenTheSecondIsFinal) {
     Control()->_onGameEnd.Add([&] { ++ended; });
     GamePlayControl::OnRevive.Add([&] { ++revived; });
     Master()->StartGame();
+    EXPECT_FALSE(Control()->IsWaitingRevive());
 
     Master()->GameOver();
     EXPECT_EQ(overEvents, 1);
     EXPECT_EQ(revive->shows, 1);
     EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::Playing);
+    EXPECT_TRUE(Control()->IsWaitingRevive()) << "the offer waits for the player's answer";
     EXPECT_EQ(Control()->ReviveCount(), 0);
     EXPECT_EQ(Control()->overs, 0);
     EXPECT_EQ(ended, 0);
@@ -157,6 +159,7 @@ TEST_F(GameMasterTest, FirstLossOpensTheReviveOfferThenTheSecondIsFinal) {
     revive->Accept();
     EXPECT_EQ(Control()->revives, 1);
     EXPECT_EQ(revived, 1);
+    EXPECT_FALSE(Control()->IsWaitingRevive());
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "Game3 revive!!"));
 
     Master()->GameOver();
@@ -166,6 +169,7 @@ TEST_F(GameMasterTest, FirstLossOpensTheReviveOfferThenTheSecondIsFinal) {
     EXPECT_EQ(Control()->overs, 1);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::GameOver);
+    EXPECT_FALSE(Control()->IsWaitingRevive()) << "the final loss leaves nothing to wait for";
     EXPECT_EQ(Static::TypeGameResult, TypeGameResult::Lose);
     EXPECT_EQ(analytics->Count("Game_Failed"), 1);
     EXPECT_EQ(analytics->Count("Level_Failed"), 1);
@@ -183,6 +187,7 @@ TEST_F(GameMasterTest, WithoutAnOfferTheFirstLossIsFinal) {
     Master()->GameOver();
     EXPECT_EQ(Control()->overs, 1);
     EXPECT_EQ(Master()->TypeStateGame(), TypeStateGame::GameOver);
+    EXPECT_FALSE(Control()->IsWaitingRevive());
 }
 
 TEST_F(GameMasterTest, NoWinOrSecondLossWhileTheFinalLossRuns) {
