@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,14 +147,24 @@ void Drawn(benchmark::State& state, int game) {
         return;
     }
     std::vector<double> ms;
+    // CPU time of every thread of the process (the rasteriser's too): what a frame costs on a loaded machine.
+    auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    };
+    double cpuMs = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpu();
         play.Frame();
+        cpuMs += cpu() - c0;
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         Refresh(state, play);
     }
     if (ms.empty()) return;
+    state.counters["cpu_all_ms"] = cpuMs / static_cast<double>(ms.size());
     double sum = 0;
     for (double m : ms) sum += m;
     std::sort(ms.begin(), ms.end());

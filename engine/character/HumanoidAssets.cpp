@@ -25,6 +25,12 @@ std::shared_ptr<Mesh> HumanoidAssets::PartMesh(const HumanoidSkin& skin, BodyPar
     return mesh;
 }
 
+std::shared_ptr<Mesh> HumanoidAssets::ShadowMesh(const HumanoidSkin& skin) {
+    auto& m = meshes_[HumanoidBody::ShadowKey(skin)];
+    if (!m) m = HumanoidBody::BuildShadow(skin);
+    return m;
+}
+
 std::shared_ptr<Mesh> HumanoidAssets::Shared(const std::string& key, std::shared_ptr<Mesh> (*make)()) {
     auto& m = meshes_[key];
     if (!m) m = make();

@@ -21,6 +21,8 @@ public:
     std::shared_ptr<AnimatorController> Controller(HumanoidGraph graph);
     // Null when the skin has nothing of that part.
     std::shared_ptr<Mesh> PartMesh(const HumanoidSkin& skin, BodyPart part);
+    // The coarse stand-in that casts the skin's body shadow.
+    std::shared_ptr<Mesh> ShadowMesh(const HumanoidSkin& skin);
     // The shared material of one part of one skin of a look.
     MaterialPtr PartMaterial(HumanoidLook look, int skinIndex, BodyPart part);
     // Worn by eliminated characters.

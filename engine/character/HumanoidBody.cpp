@@ -19,6 +19,9 @@ using B = HumanBone;
 // Appends primitives placed on bones into one rigidly skinned mesh.
 class BodyMesh {
 public:
+    // Coarse bodies round their limbs and heads with fewer sides (for the shadow pass).
+    explicit BodyMesh(bool coarse = false) : coarse_(coarse) {}
+
     void Add(const Mesh& src, HumanBone bone, const Vector3& offset, const Quaternion& rotation = Quat::Identity(),
              const Vector3& scale = {1, 1, 1}) {
         const Matrix4 m = glm::translate(Matrix4(1.f), HumanoidRig::RestPosition(bone) + offset) *
@@ -40,10 +43,11 @@ public:
     }
     // A capsule along the bone's Y axis.
     void Limb(HumanBone bone, const Vector3& offset, float radius, float height) {
-        Add(*Primitives::Capsule(radius, height, 12, 4), bone, offset);
+        Add(*Primitives::Capsule(radius, height, coarse_ ? 6 : 12, coarse_ ? 1 : 4), bone, offset);
     }
     void Ball(HumanBone bone, const Vector3& offset, float radius, const Vector3& scale = {1, 1, 1}) {
-        Add(*Primitives::Sphere(radius, 16, 10), bone, offset, Quat::Identity(), scale);
+        Add(*Primitives::Sphere(radius, coarse_ ? 8 : 16, coarse_ ? 5 : 10), bone, offset, Quat::Identity(),
+            scale);
     }
     void Cylinder(HumanBone bone, const Vector3& offset, float radius, float height) {
         Add(*Primitives::Cylinder(radius, height, 16), bone, offset);
@@ -84,6 +88,7 @@ public:
     }
 
 private:
+    bool coarse_;
     std::vector<Vector3> v_, n_;
     std::vector<Vector2> uv_;
     std::vector<std::uint16_t> bones_;
@@ -194,6 +199,11 @@ void Skin(BodyMesh& m, const HumanoidSkin& skin) {
     m.Box(B::RightHand, {0, -0.055f, 0}, {0.045f, 0.11f, 0.075f});
 }
 
+void Shoes(BodyMesh& m) {
+    m.Box(B::LeftFoot, {0, -0.03f, 0.05f}, {0.1f, 0.08f, 0.24f});
+    m.Box(B::RightFoot, {0, -0.03f, 0.05f}, {0.1f, 0.08f, 0.24f});
+}
+
 void Eyes(BodyMesh& m, const HumanoidSkin& skin) {
     if (skin.pattern == SkinPattern::Monitor) {
         m.FrontQuad(B::Head, {0, 0.12f, 0.101f}, 0.3f, 0.21f);
@@ -268,8 +278,7 @@ std::shared_ptr<Mesh> HumanoidBody::Build(const HumanoidSkin& skin, BodyPart par
             Clothes(m, skin, BodyPart::Skin);
             break;
         case BodyPart::Shoes:
-            m.Box(B::LeftFoot, {0, -0.03f, 0.05f}, {0.1f, 0.08f, 0.24f});
-            m.Box(B::RightFoot, {0, -0.03f, 0.05f}, {0.1f, 0.08f, 0.24f});
+            Shoes(m);
             break;
         case BodyPart::Eyes: Eyes(m, skin); break;
         case BodyPart::Number: m.FrontQuad(B::Chest, {0, 0.14f, 0.112f}, 0.15f, 0.11f); break;
@@ -281,6 +290,20 @@ std::shared_ptr<Mesh> HumanoidBody::Build(const HumanoidSkin& skin, BodyPart par
     }
     if (m.empty()) return nullptr;
     return m.Finish(std::string("Humanoid ") + BodyPartName(part));
+}
+
+std::string HumanoidBody::ShadowKey(const HumanoidSkin& skin) {
+    return "shadow" + std::to_string(static_cast<int>(skin.pattern));
+}
+
+std::shared_ptr<Mesh> HumanoidBody::BuildShadow(const HumanoidSkin& skin) {
+    BodyMesh m(true);
+    Clothes(m, skin, BodyPart::Primary);
+    Clothes(m, skin, BodyPart::Secondary);
+    Skin(m, skin);
+    Clothes(m, skin, BodyPart::Skin);
+    Shoes(m);
+    return m.Finish("Humanoid Shadow");
 }
 
 }  // namespace engine

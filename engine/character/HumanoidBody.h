@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/character/HumanoidSkin.h"
 
@@ -17,6 +18,10 @@ public:
     static std::shared_ptr<Mesh> Build(const HumanoidSkin& skin, BodyPart part);
     // The key under which meshes that come out the same are shared.
     static std::string MeshKey(const HumanoidSkin& skin, BodyPart part);
+    // One coarse mesh of the clothes, skin and shoes together, which casts the body's shadow in
+    // place of its parts; eyes, patches and masks cast none, hats their own.
+    static std::shared_ptr<Mesh> BuildShadow(const HumanoidSkin& skin);
+    static std::string ShadowKey(const HumanoidSkin& skin);
 };
 
 }  // namespace engine

@@ -122,6 +122,13 @@ HumanoidModel* HumanoidBuilder::BuildModel(Humanoid& h, int skinIndex) {
         model->parts_.push_back(HumanoidModel::Part{part, r, material});
         if (part == BodyPart::Hat) model->aliveOnly_.emplace_back(partObject);
     }
+    // The body's shadow is one coarse mesh on its first part; the hat keeps its own.
+    if (SkinnedMeshRenderer* body = model->renderer(BodyPart::Primary)) {
+        body->shadowMesh = assets.ShadowMesh(*skin);
+        for (const auto& p : model->parts_)
+            if (p.part != BodyPart::Primary && p.part != BodyPart::Hat)
+                if (auto* r = p.renderer.get()) r->castShadows = false;
+    }
     return model;
 }
 

@@ -26,7 +26,11 @@ float MaxScale(const Matrix4& m) {
 }  // namespace
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
-    : Renderer(other), bones(other.bones), rootBone(other.rootBone), mesh_(other.mesh_) {}
+    : Renderer(other),
+      bones(other.bones),
+      rootBone(other.rootBone),
+      shadowMesh(other.shadowMesh),
+      mesh_(other.mesh_) {}
 
 Matrix4 SkinnedMeshRenderer::BoneMatrix(std::size_t i) const {
     const Transform* bone = i < bones.size() ? bones[i].get() : nullptr;
@@ -78,9 +82,16 @@ void SkinnedMeshRenderer::RefreshReach() const {
     const bool sameBones = reachBones_.size() == bones.size() + 1 && reachBones_.back() == rootBone.id() &&
                            std::equal(bones.begin(), bones.end(), reachBones_.begin(),
                                       [](const Ref<Transform>& b, ObjectId id) { return b.id() == id; });
-    if (sameBones && reachUid_ == mesh_->uid() && reachVersion_ == mesh_->version()) return;
+    const Mesh* shadow = shadowMesh.get();
+    const std::uint64_t shadowUid = shadow ? shadow->uid() : 0,
+                        shadowVersion = shadow ? shadow->version() : 0;
+    if (sameBones && reachUid_ == mesh_->uid() && reachVersion_ == mesh_->version() &&
+        reachShadowUid_ == shadowUid && reachShadowVersion_ == shadowVersion)
+        return;
     reachUid_ = mesh_->uid();
     reachVersion_ = mesh_->version();
+    reachShadowUid_ = shadowUid;
+    reachShadowVersion_ = shadowVersion;
     reachBones_.clear();
     for (const auto& b : bones) reachBones_.push_back(b.id());
     reachBones_.push_back(rootBone.id());
@@ -113,14 +124,18 @@ void SkinnedMeshRenderer::RefreshReach() const {
         return chain[i];
     };
 
-    const auto& v = mesh_->vertices();
-    const auto& b = mesh_->boneIndices();
+    // The shadow's stand-in too, so that culling for the shadow pass never drops what it casts.
     float reach = 0;
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        const std::size_t bone = k < b.size() ? b[k] : 0;
-        const float up = bone < n ? toRoot(bone) : -1.f;
-        if (up < 0) return;  // a vertex that does not follow the root: no bound
-        reach = std::max(reach, up + glm::length(v[k] - joint[bone]));
+    for (const Mesh* mesh : {static_cast<const Mesh*>(mesh_.get()), shadow}) {
+        if (!mesh) continue;
+        const auto& v = mesh->vertices();
+        const auto& b = mesh->boneIndices();
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            const std::size_t bone = k < b.size() ? b[k] : 0;
+            const float up = bone < n ? toRoot(bone) : -1.f;
+            if (up < 0) return;  // a vertex that does not follow the root: no bound
+            reach = std::max(reach, up + glm::length(v[k] - joint[bone]));
+        }
     }
     reach_ = reach;
 }

@@ -29,6 +29,9 @@ public:
 
     std::vector<Ref<Transform>> bones;
     Ref<Transform> rootBone;
+    // When set, the shadow pass draws this coarser mesh in place of the shared one: it follows the
+    // same bones with the same bind poses.
+    std::shared_ptr<Mesh> shadowMesh;
 
     // Bone i's skinning matrix (bone pose times bind pose); the renderer's own pose for a missing bone.
     Matrix4 BoneMatrix(std::size_t i) const;
@@ -54,7 +57,7 @@ private:
     // does not hang below the root), and the posed box is used.
     mutable float reach_ = -1;
     mutable std::size_t reachRoot_ = 0;
-    mutable std::uint64_t reachUid_ = 0, reachVersion_ = 0;
+    mutable std::uint64_t reachUid_ = 0, reachVersion_ = 0, reachShadowUid_ = 0, reachShadowVersion_ = 0;
     mutable std::vector<ObjectId> reachBones_;
     mutable std::vector<Matrix4> palette_;
     mutable std::uint64_t paletteChanges_ = 0, paletteUid_ = 0, paletteVersion_ = 0;

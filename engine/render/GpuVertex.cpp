@@ -38,6 +38,10 @@ void DescribeInstanceLayout(GLuint buffer) {
     glEnableVertexAttribArray(kInstanceColor);
     glVertexAttribPointer(kInstanceColor, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(GpuInstance, color)));
     glVertexAttribDivisor(kInstanceColor, 1);
+    glEnableVertexAttribArray(kInstancePalette);
+    glVertexAttribPointer(kInstancePalette, 4, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(GpuInstance, palette)));
+    glVertexAttribDivisor(kInstancePalette, 1);
 }
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }

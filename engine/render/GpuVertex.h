@@ -16,19 +16,20 @@ struct GpuVertex {
 };
 static_assert(sizeof(GpuVertex) == 40, "tightly packed");
 
-// Per-instance data of an instanced draw: the model matrix, the normal matrix (three columns) and
-// the base colour.
+// Per-instance data of an instanced draw: the model matrix, the normal matrix (three columns), the
+// base colour and, for skinned meshes, where the instance's bone palette starts (in bones).
 struct GpuInstance {
     float model[16];
     float normal[12];
     float color[4];
+    float palette[4];
 };
-static_assert(sizeof(GpuInstance) == 128, "tightly packed");
+static_assert(sizeof(GpuInstance) == 144, "tightly packed");
 
 namespace gpu {
 // Attribute locations shared by all shaders.
 inline constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kColor = 3, kBone = 4;
-inline constexpr GLuint kInstanceModel = 5, kInstanceNormal = 9, kInstanceColor = 12;
+inline constexpr GLuint kInstanceModel = 5, kInstanceNormal = 9, kInstanceColor = 12, kInstancePalette = 13;
 // Sets up the attribute pointers of the bound VAO for the bound GL_ARRAY_BUFFER.
 void DescribeVertexLayout();
 // Points the bound VAO's instance attributes at `buffer` (one GpuInstance per instance).

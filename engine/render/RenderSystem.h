@@ -51,6 +51,7 @@ public:
     std::vector<std::uint8_t> ReadRenderTexture(const std::string& name, int* width = nullptr, int* height = nullptr) const;
 
     const SceneRenderer::Stats& stats() const { return scene_.stats(); }
+    SceneRenderer& scene() { return scene_; }
     int uiDrawCalls() const { return ui_.drawCalls(); }
 
 private:

@@ -28,12 +28,42 @@
 
 namespace engine {
 
+namespace {
+
+// What a material draws with apart from its colour: parts alike in this share an instanced draw.
+struct Look {
+    const void* texture = nullptr;
+    float offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+    float emissionR = 0, emissionG = 0, emissionB = 0;
+    bool unlit = false, doubleSided = false, receiveShadows = false;
+    auto operator<=>(const Look&) const = default;
+};
+
+Look LookOf(const Material& m, const Renderer& r) {
+    Look l;
+    l.texture = m.mainTexture().get();
+    const Vector2 offset = m.mainTextureOffset(), scale = m.GetTextureScale(Material::kBaseMap);
+    l.offsetX = offset.x, l.offsetY = offset.y, l.scaleX = scale.x, l.scaleY = scale.y;
+    const Color e = m.emission();
+    l.emissionR = e.r, l.emissionG = e.g, l.emissionB = e.b;
+    l.unlit = m.unlit;
+    l.doubleSided = m.doubleSided;
+    l.receiveShadows = r.receiveShadows;
+    return l;
+}
+
+}  // namespace
+
 struct SceneRenderer::Item {
     const Renderer* renderer = nullptr;
     const Material* material = nullptr;
     const GpuMeshCache::Entry* mesh = nullptr;
     int subMesh = 0;
     bool skinned = false;
+    // A skinned part whose only per-renderer override is a colour: it can share an instanced draw
+    // with parts of the same mesh and look.
+    bool skinGroup = false;
+    Look look;
     // Stream geometry (ribbons, particles, text): a range of this camera's stream upload.
     std::size_t first = 0, count = 0;
     GLuint texture = 0;  // set for stream items that bring their own texture
@@ -48,12 +78,15 @@ struct SceneRenderer::Item {
 struct SceneRenderer::Uniforms {
     GLint model, normalMatrix, viewProj, view, skinned, bones, uvST, shadowMatrix;
     GLint baseColor, baseMap, emission, unlit, lightDir, lightColor, ambient, fog, fogParams, fogColor;
-    GLint shadows, shadowMap, shadowStrength, shadowTexel;
-    GLint instanced;
-    GLint dModel, dViewProj, dSkinned, dBones, dInstanced;
+    GLint shadows, shadowMap, shadowStrength;
+    GLint instanced, palettes;
+    GLint dModel, dViewProj, dSkinned, dBones, dInstanced, dPalettes;
 };
 
 namespace {
+
+// Texture unit of the bone palettes of instanced skinned draws (0: base map, 1: shadow map).
+constexpr GLint kPaletteUnit = 2;
 
 Matrix4 NormalMatrix(const Matrix4& m) { return Matrix4(glm::transpose(glm::inverse(Matrix3(m)))); }
 
@@ -100,15 +133,33 @@ bool SceneRenderer::Init() {
     u.baseColor = L("uBaseColor"), u.baseMap = L("uBaseMap"), u.emission = L("uEmission"), u.unlit = L("uUnlit");
     u.lightDir = L("uLightDir"), u.lightColor = L("uLightColor"), u.ambient = L("uAmbient"), u.fog = L("uFog");
     u.fogParams = L("uFogParams"), u.fogColor = L("uFogColor"), u.shadows = L("uShadows"), u.shadowMap = L("uShadowMap");
-    u.shadowStrength = L("uShadowStrength"), u.shadowTexel = L("uShadowTexel");
+    u.shadowStrength = L("uShadowStrength");
     const GLuint d = depth_.id();
     u.dModel = glGetUniformLocation(d, "uModel"), u.dViewProj = glGetUniformLocation(d, "uViewProj");
     u.dSkinned = glGetUniformLocation(d, "uSkinned"), u.dBones = glGetUniformLocation(d, "uBones");
     u.instanced = L("uInstanced"), u.dInstanced = glGetUniformLocation(d, "uInstanced");
+    u.palettes = L("uPalettes"), u.dPalettes = glGetUniformLocation(d, "uPalettes");
+    lit_.Use();
+    glUniform1i(u.palettes, kPaletteUnit);
+    depth_.Use();
+    glUniform1i(u.dPalettes, kPaletteUnit);
+    glUseProgram(0);
+    glGenBuffers(1, &paletteBuffer_);
+    glBindBuffer(GL_TEXTURE_BUFFER, paletteBuffer_);
+    const Matrix4 identityBone(1.f);
+    glBufferData(GL_TEXTURE_BUFFER, sizeof(identityBone), glm::value_ptr(identityBone), GL_STREAM_DRAW);
+    glGenTextures(1, &paletteTexture_);
+    glBindTexture(GL_TEXTURE_BUFFER, paletteTexture_);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, paletteBuffer_);
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
 
     if (!gpu_.instances) {
         glGenBuffers(1, &gpu_.instances);
-        const GpuInstance identity{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}, {1, 1, 1, 1}};
+        const GpuInstance identity{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+                                   {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0},
+                                   {1, 1, 1, 1},
+                                   {0, 0, 0, 0}};
         glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
         glBufferData(GL_ARRAY_BUFFER, sizeof(identity), &identity, GL_STREAM_DRAW);
     }
@@ -132,6 +183,9 @@ void SceneRenderer::Release() {
     shadow_.Release();
     if (noShadow_) glDeleteTextures(1, &noShadow_);
     noShadow_ = 0;
+    if (paletteTexture_) glDeleteTextures(1, &paletteTexture_);
+    if (paletteBuffer_) glDeleteBuffers(1, &paletteBuffer_);
+    paletteTexture_ = paletteBuffer_ = 0;
 }
 
 void SceneRenderer::AddMesh(const Renderer& r, float distance) {
@@ -159,6 +213,8 @@ void SceneRenderer::AddMesh(const Renderer& r, float distance) {
         item.subMesh = std::min(static_cast<int>(i), subCount - 1);
         item.skinned = skinned;
         item.instanceable = !skinned && OnlyColourOverridden(r);
+        item.skinGroup = skinned && !m->transparent() && OnlyColourOverridden(r);
+        if (item.skinGroup) item.look = LookOf(*m, r);
         item.distance = distance;
         item.queue = m->renderQueue;
         (m->transparent() ? transparent_ : opaque_).push_back(item);
@@ -340,6 +396,13 @@ void SceneRenderer::Collect(const Camera& camera, const WorldFrame& world) {
     // By state, so that items sharing a mesh and a material sit together and can be instanced.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
+        // Characters' parts by mesh and look, whatever their colour.
+        if (a.skinGroup != b.skinGroup) return b.skinGroup;
+        if (a.skinGroup) {
+            if (a.mesh != b.mesh) return a.mesh < b.mesh;
+            if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+            if (a.look != b.look) return a.look < b.look;
+        }
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
@@ -405,7 +468,7 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
             if (const auto* f = r->GetComponent<MeshFilter>()) mesh = f->sharedMesh();
         } else {
             skin = static_cast<const SkinnedMeshRenderer*>(r);
-            mesh = skin->sharedMesh();
+            mesh = skin->shadowMesh ? skin->shadowMesh : skin->sharedMesh();
             if (skin->bones.empty()) skin = nullptr;
         }
         const GpuMeshCache::Entry* e = gpu_.meshes.Get(mesh);
@@ -418,7 +481,7 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
             }
         if (opaque) casters.push_back({e, r, skin, twoSided});
     }
-    // Plain meshes that share a mesh go down in one instanced draw.
+    // Casters that share a mesh go down in one instanced draw.
     std::sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) {
         if ((a.skin != nullptr) != (b.skin != nullptr)) return a.skin == nullptr;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
@@ -437,19 +500,29 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
         else
             glEnable(GL_CULL_FACE);
         std::size_t j = i + 1;
-        if (!c.skin)
-            while (j < casters.size() && !casters[j].skin && casters[j].mesh == c.mesh && casters[j].twoSided == c.twoSided) ++j;
+        if (instancing)
+            while (j < casters.size() && (casters[j].skin != nullptr) == (c.skin != nullptr) &&
+                   casters[j].mesh == c.mesh && casters[j].twoSided == c.twoSided)
+                ++j;
         if (j - i > 1) {
-            instances_.resize(j - i);
-            for (std::size_t k = i; k < j; ++k)
-                std::memcpy(instances_[k - i].model, glm::value_ptr(casters[k].renderer->transform()->localToWorldMatrix()),
-                            sizeof(instances_[0].model));
+            if (c.skin) {
+                skins_.clear();
+                for (std::size_t k = i; k < j; ++k) skins_.push_back(casters[k].skin);
+                UploadPalettes(skins_.data(), skins_.size());
+            } else {
+                instances_.resize(j - i);
+                for (std::size_t k = i; k < j; ++k)
+                    std::memcpy(instances_[k - i].model,
+                                glm::value_ptr(casters[k].renderer->transform()->localToWorldMatrix()),
+                                sizeof(instances_[0].model));
+            }
             glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((j - i) * sizeof(GpuInstance)), instances_.data(), GL_STREAM_DRAW);
-            glUniform1i(u.dSkinned, 0);
+            glUniform1i(u.dSkinned, c.skin ? 1 : 0);
             glUniform1i(u.dInstanced, 1);
             drawAll(*c.mesh, static_cast<GLsizei>(j - i));
             glUniform1i(u.dInstanced, 0);
+            ++stats_.instancedShadowDraws;
         } else {
             glUniform1i(u.dSkinned, c.skin ? 1 : 0);
             if (c.skin) {
@@ -561,6 +634,55 @@ void SceneRenderer::DrawInstanced(const Item* items, std::size_t count) {
     ++stats_.instancedDraws;
 }
 
+void SceneRenderer::UploadPalettes(const SkinnedMeshRenderer* const* skins, std::size_t count) {
+    palettes_.clear();
+    instances_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::vector<Matrix4>& bones = skins[i]->BonePalette();
+        instances_[i].palette[0] = static_cast<float>(palettes_.size());
+        palettes_.insert(palettes_.end(), bones.begin(), bones.end());
+    }
+    glBindBuffer(GL_TEXTURE_BUFFER, paletteBuffer_);
+    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(palettes_.size() * sizeof(Matrix4)),
+                 palettes_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE0 + kPaletteUnit);
+    glBindTexture(GL_TEXTURE_BUFFER, paletteTexture_);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::DrawSkinnedInstanced(const Item* items, std::size_t count) {
+    const Uniforms& u = *u_;
+    SetMaterial(items[0]);
+    skins_.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        skins_.push_back(static_cast<const SkinnedMeshRenderer*>(items[i].renderer));
+    UploadPalettes(skins_.data(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Item& it = items[i];
+        Color color = it.material->color();
+        if (it.renderer->HasPropertyBlock())
+            if (auto c = it.renderer->propertyBlock().properties().FindColor(Material::kBaseColor))
+                color = *c;
+        color = {color.r * it.tint.r, color.g * it.tint.g, color.b * it.tint.b, color.a * it.tint.a};
+        float* g = instances_[i].color;
+        g[0] = color.r, g[1] = color.g, g[2] = color.b, g[3] = color.a;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuInstance)), instances_.data(),
+                 GL_STREAM_DRAW);
+    glUniform1i(u.skinned, 1);
+    glUniform1i(u.instanced, 1);
+    const auto& [first, n] = items[0].mesh->subMeshes[static_cast<std::size_t>(items[0].subMesh)];
+    glBindVertexArray(items[0].mesh->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, n, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(std::size_t(first) * 4),
+                            static_cast<GLsizei>(count));
+    glUniform1i(u.instanced, 0);
+    ++stats_.drawCalls;
+    ++stats_.instancedDraws;
+}
+
 void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned targetFramebuffer, int targetWidth,
                          int targetHeight) {
     if (!lit_.valid()) return;
@@ -604,8 +726,6 @@ void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned
                 RenderSettings::fogMode == FogMode::Linear ? 0.f : 1.f);
     glUniform3f(u.fogColor, RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
     glUniform1f(u.shadowStrength, light ? std::clamp(light->shadowStrength, 0.f, 1.f) : 0.f);
-    const float texel = shadow_.size() > 0 ? 1.f / static_cast<float>(shadow_.size()) : 0.f;
-    glUniform2f(u.shadowTexel, texel, texel);
     glUniform1i(u.baseMap, 0);
     glUniform1i(u.shadowMap, 1);
     glActiveTexture(GL_TEXTURE1);
@@ -621,12 +741,18 @@ void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned
     for (std::size_t i = 0; i < opaque_.size();) {
         const Item& a = opaque_[i];
         std::size_t j = i + 1;
-        if (a.instanceable)
+        if (instancing && a.instanceable)
             while (j < opaque_.size() && opaque_[j].instanceable && opaque_[j].material == a.material &&
                    opaque_[j].mesh == a.mesh && opaque_[j].subMesh == a.subMesh &&
                    opaque_[j].renderer->receiveShadows == a.renderer->receiveShadows)
                 ++j;
-        if (j - i > 1)
+        if (instancing && a.skinGroup)
+            while (j < opaque_.size() && opaque_[j].skinGroup && opaque_[j].mesh == a.mesh &&
+                   opaque_[j].subMesh == a.subMesh && opaque_[j].look == a.look)
+                ++j;
+        if (j - i > 1 && a.skinGroup)
+            DrawSkinnedInstanced(&opaque_[i], j - i);
+        else if (j - i > 1)
             DrawInstanced(&opaque_[i], j - i);
         else
             DrawItem(a);

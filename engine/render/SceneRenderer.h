@@ -15,6 +15,7 @@ class Light;
 class Material;
 class ParticleSystem;
 class Renderer;
+class SkinnedMeshRenderer;
 class Texture;
 struct GpuResources;
 
@@ -43,12 +44,15 @@ public:
         int drawCalls = 0;
         int shadowDrawCalls = 0;
         int instancedDraws = 0;
+        int instancedShadowDraws = 0;
         int culled = 0;
     };
     const Stats& stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
 
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
+    // Off draws every item on its own (for comparing both paths).
+    bool instancing = true;
 
 private:
     struct Item;
@@ -67,6 +71,10 @@ private:
     void DrawItem(const Item& item);
     // Items that differ only in their pose and colour, in one instanced draw.
     void DrawInstanced(const Item* items, std::size_t count);
+    // Characters' parts that share a mesh and differ only in their bones and colour, in one instanced draw.
+    void DrawSkinnedInstanced(const Item* items, std::size_t count);
+    // Every renderer's bone palette, one after another, into the palette buffer; sets each instance's start.
+    void UploadPalettes(const SkinnedMeshRenderer* const* skins, std::size_t count);
     void SetMaterial(const Item& item);
 
     GpuResources& gpu_;
@@ -75,6 +83,9 @@ private:
     std::unique_ptr<Uniforms> u_;
     ShadowMap shadow_;
     GLuint noShadow_ = 0;
+    GLuint paletteBuffer_ = 0, paletteTexture_ = 0;
+    std::vector<Matrix4> palettes_;
+    std::vector<const SkinnedMeshRenderer*> skins_;
     bool shadowsOn_ = false;
     std::shared_ptr<Texture> particleTexture_;
     std::vector<Item> opaque_;

@@ -13,6 +13,7 @@ layout(location = 9) in vec4 iNormal0;
 layout(location = 10) in vec4 iNormal1;
 layout(location = 11) in vec4 iNormal2;
 layout(location = 12) in vec4 iColor;
+layout(location = 13) in vec4 iPalette;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uBaseColor;
@@ -21,6 +22,8 @@ uniform mat4 uViewProj;
 uniform mat4 uView;
 uniform bool uSkinned;
 uniform mat4 uBones[64];
+// Bone palettes of every instance of an instanced skinned draw, four texels a bone.
+uniform samplerBuffer uPalettes;
 uniform vec4 uUvST;
 uniform mat4 uShadowMatrix;
 out vec3 vNormal;
@@ -28,8 +31,13 @@ out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadow;
 out float vDistance;
+mat4 Bone(int bone) {
+    if (!uInstanced) return uBones[bone];
+    int t = (int(iPalette.x + 0.5) + bone) * 4;
+    return mat4(texelFetch(uPalettes, t), texelFetch(uPalettes, t + 1), texelFetch(uPalettes, t + 2), texelFetch(uPalettes, t + 3));
+}
 void main() {
-    mat4 model = uSkinned ? uBones[int(aBone + 0.5)] : (uInstanced ? iModel : uModel);
+    mat4 model = uSkinned ? Bone(int(aBone + 0.5)) : (uInstanced ? iModel : uModel);
     vec4 world = model * vec4(aPos, 1.0);
     mat3 normalMatrix = uInstanced ? mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) : uNormalMatrix;
     vNormal = uSkinned ? mat3(model) * aNormal : normalMatrix * aNormal;
@@ -60,19 +68,15 @@ uniform vec3 uFogColor;
 uniform bool uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
 
 float Lit(vec3 n, float ndl) {
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Slope-scaled bias against acne on faces turned away from the light.
     float bias = 0.0015 + 0.004 * (1.0 - clamp(ndl, 0.0, 1.0));
-    float s = 0.0;
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z - bias));
-    s += texture(uShadowMap, vec3(p.xy + vec2( 0.75, -0.75) * uShadowTexel, p.z - bias));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.75,  0.75) * uShadowTexel, p.z - bias));
-    s += texture(uShadowMap, vec3(p.xy + vec2( 0.75,  0.75) * uShadowTexel, p.z - bias));
-    return 1.0 - uShadowStrength * (1.0 - s * 0.25);
+    // One filtered tap: the sampler compares the four nearest texels and blends them.
+    float s = texture(uShadowMap, vec3(p.xy, p.z - bias));
+    return 1.0 - uShadowStrength * (1.0 - s);
 }
 
 void main() {
@@ -102,13 +106,20 @@ const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 4) in float aBone;
 layout(location = 5) in mat4 iModel;
+layout(location = 13) in vec4 iPalette;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform bool uSkinned;
 uniform bool uInstanced;
 uniform mat4 uBones[64];
+uniform samplerBuffer uPalettes;
+mat4 Bone(int bone) {
+    if (!uInstanced) return uBones[bone];
+    int t = (int(iPalette.x + 0.5) + bone) * 4;
+    return mat4(texelFetch(uPalettes, t), texelFetch(uPalettes, t + 1), texelFetch(uPalettes, t + 2), texelFetch(uPalettes, t + 3));
+}
 void main() {
-    mat4 model = uSkinned ? uBones[int(aBone + 0.5)] : (uInstanced ? iModel : uModel);
+    mat4 model = uSkinned ? Bone(int(aBone + 0.5)) : (uInstanced ? iModel : uModel);
     gl_Position = uViewProj * model * vec4(aPos, 1.0);
 }
 )";

@@ -301,3 +301,55 @@ TEST_F(CharacterRenderTest, AFlungRagdollAndItsShadowAreStillDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A crowd in many skins: parts that share a mesh go down together whatever their colour and pose,
+// and the frame is the same, pixel for pixel, as when every part is drawn on its own.
+TEST_F(CharacterRenderTest, ACrowdInManySkinsTakesAFewDrawsAndTheSamePixels) {
+    engine::RenderSettings::Reset();
+    constexpr int kCrowd = 24;
+    std::vector<engine::Humanoid*> crowd;
+    LoadScene([&](engine::Scene&) {
+        auto* cam = AddCamera({0, 6, -7}, Color(0.1f, 0.1f, 0.1f));
+        cam->transform()->SetEulerAngles({35, 0, 0});
+        AddMesh(engine::Primitives::Plane(), {0, 0, 0}, Color(0.9f, 0.9f, 0.9f))
+            ->transform()
+            ->SetLocalScale({2, 1, 2});
+        for (int i = 0; i < kCrowd; ++i) {
+            engine::HumanoidSpec spec;
+            spec.skin = (i * 5) % engine::HumanoidSkins::kPlayerSkinCount;
+            spec.ragdoll = false;
+            engine::Humanoid* h = engine::HumanoidBuilder::Build(nullptr, spec);
+            h->transform()->SetPosition(
+                {static_cast<float>(i % 6) * 1.f - 2.5f, 0, static_cast<float>(i / 6) * 1.2f - 1.8f});
+            h->transform()->SetEulerAngles({0, static_cast<float>(i) * 30.f, 0});
+            crowd.push_back(h);
+        }
+        AddLight({50, 30, 0});
+    });
+    Step(3);
+    int parts = 0;
+    for (auto* h : crowd) parts += static_cast<int>(h->renderers().size());
+    Draw();
+    Keep("crowd_instanced");
+    const auto instanced = renderer().ReadFrame();
+    const auto stats = renderer().stats();
+    EXPECT_GT(stats.instancedDraws, 0);
+    EXPECT_LT(stats.drawCalls, parts / 2) << "of " << parts << " parts";
+    EXPECT_LT(stats.shadowDrawCalls, kCrowd) << "one coarse body shadow per mesh, not one per part";
+
+    // The same frame again (no time passes), each part on its own.
+    renderer().scene().instancing = false;
+    renderer().DrawFrame();
+    renderer().scene().instancing = true;
+    Keep("crowd_one_by_one");
+    EXPECT_GE(renderer().stats().drawCalls, parts);
+    const auto single = renderer().ReadFrame();
+    ASSERT_EQ(instanced.size(), single.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < instanced.size(); ++i) differ += instanced[i] != single[i];
+    EXPECT_EQ(differ, 0u);
+}
+
+}  // namespace
