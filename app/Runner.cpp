@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kHeadlessDefaultSeconds = 10.0;
-// A stall longer than this (a debugger, a dragged window) is not replayed as game time.
-constexpr double kLongestFrame = 0.25;
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -118,7 +117,10 @@ int RunWindow(engine::Engine& engine, const Options& options, std::unique_ptr<en
     const double seconds = options.seconds.value_or(1e300);
     double elapsed = 0;
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto start = Clock::now();
+    auto at = [start](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
+    // A stall (a debugger, a dragged window) is not replayed as game time, nor a new scene's loading.
+    engine::FrameClock clock(0);
     while (!engine.quitRequested() && elapsed + 1e-9 < seconds) {
         const auto changes = events.Pump(input, *device);
         if (changes.quit) {
@@ -132,9 +134,9 @@ int RunWindow(engine::Engine& engine, const Options& options, std::unique_ptr<en
             engine::Screen::SetSize(device->width(), device->height());
         }
         const auto now = Clock::now();
-        const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
-        last = now;
+        const double dt = clock.Tick(at(now));
         engine.Frame(dt);
+        if (renderer.loadedThisFrame()) clock.SkipTo(at(Clock::now()));
         fifteen::services::PumpDevice();
         engine::Database::FlushCurrent();
         elapsed += dt;

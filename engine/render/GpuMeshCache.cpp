@@ -17,6 +17,7 @@ const GpuMeshCache::Entry* GpuMeshCache::Get(const std::shared_ptr<const Mesh>& 
 }
 
 void GpuMeshCache::Upload(const Mesh& mesh, Entry& e) {
+    ++uploads_;
     e.version = mesh.version();
     e.usable = false;
     e.subMeshes.clear();

@@ -34,6 +34,8 @@ public:
     void Collect();
     void Release();
     std::size_t size() const { return entries_.size(); }
+    // How many times a mesh was uploaded, since the start.
+    std::uint64_t uploads() const { return uploads_; }
     // Every mesh's vertex array also reads per-instance data from this buffer (never empty).
     void SetInstanceBuffer(GLuint buffer) { instanceBuffer_ = buffer; }
 
@@ -41,6 +43,7 @@ private:
     void Upload(const Mesh& mesh, Entry& e);
     std::unordered_map<std::uint64_t, Entry> entries_;
     GLuint instanceBuffer_ = 0;
+    std::uint64_t uploads_ = 0;
 };
 
 }  // namespace engine

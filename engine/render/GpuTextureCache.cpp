@@ -21,6 +21,7 @@ GLuint GpuTextureCache::Get(const std::shared_ptr<const Texture>& t) {
     Entry& e = entries_[t->uid()];
     if (e.id && e.version == t->version()) return e.id;
     if (!e.id) glGenTextures(1, &e.id);
+    ++uploads_;
     e.version = t->version();
     e.texture = t;
     glBindTexture(GL_TEXTURE_2D, e.id);

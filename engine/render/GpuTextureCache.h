@@ -23,6 +23,8 @@ public:
     GLuint white();
     void Collect();
     void Release();
+    // How many times a texture was uploaded, since the start.
+    std::uint64_t uploads() const { return uploads_; }
 
 private:
     struct Entry {
@@ -32,6 +34,7 @@ private:
     };
     std::unordered_map<std::uint64_t, Entry> entries_;
     GLuint white_ = 0;
+    std::uint64_t uploads_ = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Core.h"
 #include "engine/core/Screen.h"
+#include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/RendererSystem.h"
+#include "engine/mesh/SkinnedMeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/PngWriter.h"
@@ -56,6 +58,16 @@ void RenderSystem::DrawFrame() {
     }
     scene_.ResetStats();
     gpu_.text.NextFrame();
+    // A new scene loads over its first frames: what it builds in its first updates still uploads.
+    const Scene* active = SceneManager::GetActiveScene();
+    const int scene = active ? active->handle() : -1;
+    const std::uint64_t uploadsBefore = uploads();
+    const bool switched = scene != drawnScene_;
+    drawnScene_ = scene;
+    if (switched) {
+        warmFrames_ = kWarmFrames;
+        Prewarm();
+    }
 
     WorldFrame world;
     if (auto* rs = Engine::Get().FindService<RendererSystem>()) {
@@ -93,10 +105,26 @@ void RenderSystem::DrawFrame() {
     frame_.Resolve();
     Present();
     ++framesDrawn_;
+    loaded_ = switched || (warmFrames_ > 0 && uploads() != uploadsBefore);
+    warmFrames_ = loaded_ ? warmFrames_ - 1 : 0;
     if (framesDrawn_ % 120 == 0) {
         gpu_.meshes.Collect();
         gpu_.textures.Collect();
         gpu_.text.Collect();
+    }
+}
+
+void RenderSystem::Prewarm() {
+    for (const Renderer* r : Object::FindObjectsOfType<Renderer>(true)) {
+        if (r->kind() == RendererKind::Mesh) {
+            if (const auto* f = r->GetComponent<MeshFilter>()) gpu_.meshes.Get(f->sharedMesh());
+        } else if (r->kind() == RendererKind::SkinnedMesh) {
+            const auto& s = static_cast<const SkinnedMeshRenderer&>(*r);
+            gpu_.meshes.Get(s.sharedMesh());
+            gpu_.meshes.Get(s.shadowMesh);
+        }
+        for (const auto& m : r->sharedMaterials())
+            if (m && m->IsAlive()) gpu_.textures.Get(m->mainTexture());
     }
 }
 

@@ -41,6 +41,12 @@ public:
     // Draws one frame now, outside the frame loop.
     void DrawFrame();
     std::int64_t framesDrawn() const { return framesDrawn_; }
+    // The frame just drawn was a newly active scene's first (every mesh and texture of its renderers,
+    // shown or not, was uploaded before it was drawn), or one of the next few that still uploaded
+    // what the scene built as it started. The time it took is loading, not play.
+    bool loadedThisFrame() const { return loaded_; }
+    // Meshes and textures uploaded since the start.
+    std::uint64_t uploads() const { return gpu_.meshes.uploads() + gpu_.textures.uploads(); }
 
     // The last drawn frame: RGBA, rows from the bottom up.
     std::vector<std::uint8_t> ReadFrame() const;
@@ -56,6 +62,7 @@ public:
 
 private:
     void Present();
+    void Prewarm();
 
     GraphicsDevice* device_ = nullptr;
     GpuResources gpu_;
@@ -63,6 +70,10 @@ private:
     UiRenderer ui_;
     RenderTarget frame_;
     std::int64_t framesDrawn_ = 0;
+    static constexpr int kWarmFrames = 4;
+    int drawnScene_ = -1;
+    int warmFrames_ = 0;
+    bool loaded_ = false;
 };
 
 }  // namespace engine

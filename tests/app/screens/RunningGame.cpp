@@ -96,11 +96,13 @@ bool RunningGame::ArriveInLobby(int sceneIndex) {
 }
 
 void RunningGame::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        engine_->Frame(kFrame);
-        services::PumpDevice();
-        engine::Database::FlushCurrent();
-    }
+    for (int i = 0; i < frames; ++i) Frame(kFrame);
+}
+
+void RunningGame::Frame(double dt) {
+    engine_->Frame(dt);
+    services::PumpDevice();
+    engine::Database::FlushCurrent();
 }
 
 void RunningGame::Seconds(double seconds) {

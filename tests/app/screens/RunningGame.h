@@ -37,6 +37,8 @@ protected:
     bool ArriveInLobby(int sceneIndex);
 
     void Step(int frames = 1);
+    // One frame of `dt` seconds, as a device's clock gives it.
+    void Frame(double dt);
     void Seconds(double seconds);
     bool RunUntil(const std::function<bool()>& done, double seconds);
 
@@ -60,6 +62,7 @@ protected:
     int height() const { return height_; }
     static int ActiveScene();
     engine::LogCapture& log() { return *log_; }
+    engine::RenderSystem& renderer() { return *renderer_; }
 
 private:
     std::filesystem::path dir_;
