@@ -1,17 +1,21 @@
 // Per-frame costs of mingle during play, headless: the player holding the stick toward the room
 // one short while 40 bots run for the rooms or wander; the whole frame over a mingle (the ring's
-// turn, the rebuild of its part of the navigation mesh when it stops, the run and the judgement),
-// the rebuild alone, one step of the crowd on the mesh, and the physics step (41 kinematic
-// characters against the rooms' triggers, all carried by the ring's one kinematic body).
+// turn, the rebuild of its part of the navigation mesh, the run and the judgement), the rebuild
+// alone (built during the turn off the main thread), what the frame the ring stops in pays for it
+// (the built tiles swapped in), one step of the crowd on the mesh, and the physics step (41
+// kinematic characters against the rooms' triggers).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "bench/Game1Reference.h"
 #include "bench/LevelBench.h"
 #include "bench/LevelBenchmarks.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/math/QuaternionMath.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/minigames/game15_mingle/Game15Control.h"
 #include "game/minigames/game15_mingle/MingleSceneBuilder.h"
@@ -76,6 +80,27 @@ void BM_RingRebuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RingRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_RingStop(benchmark::State& state) {
+    LevelBench match(Match());
+    RunUntilTheCrowdRuns(match);
+    Game15::RoomManager& rooms = *Control()->roomManager;
+    engine::Transform* carrier = rooms.roomRotation->transform();
+    const auto& mesh = match.engine().Service<engine::NavMesh>();
+    float yaw = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        yaw += 11.25f * 3.f;
+        const engine::Quaternion end = engine::Quat::Euler({0, yaw, 0});
+        rooms.PrebuildNavMesh(end);
+        // A turn lasts seconds: the tiles are built by the time it ends.
+        while (!mesh.tilesReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        carrier->SetRotation(end);
+        state.ResumeTiming();
+        rooms.RebuildNavMesh();
+    }
+}
+BENCHMARK(BM_RingStop)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_CrowdStep(benchmark::State& state) {
     LevelBench match(Match());

@@ -7,7 +7,10 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <string>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -96,6 +99,23 @@ CarveVolume Footprint(const NavMeshObstacle& o, float grow, float climb) {
     return v;
 }
 
+// Geometry within a millimetre of what a tile was built from builds the same tile.
+constexpr float kSameGeometry = 1e-3f;
+
+bool SameSources(const std::vector<NavMeshSource>& a, const std::vector<NavMeshSource>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t s = 0; s < a.size(); ++s) {
+        if (a[s].walkable != b[s].walkable || a[s].indices != b[s].indices ||
+            a[s].vertices.size() != b[s].vertices.size())
+            return false;
+        for (std::size_t v = 0; v < a[s].vertices.size(); ++v)
+            if (glm::any(
+                    glm::greaterThan(glm::abs(a[s].vertices[v] - b[s].vertices[v]), Vector3(kSameGeometry))))
+                return false;
+    }
+    return true;
+}
+
 bool SameVolume(const CarveVolume& a, const CarveVolume& b) {
     if (a.outline.size() != b.outline.size() || std::abs(a.minY - b.minY) > 1e-3f || std::abs(a.maxY - b.maxY) > 1e-3f)
         return false;
@@ -105,6 +125,48 @@ bool SameVolume(const CarveVolume& a, const CarveVolume& b) {
 }
 
 }  // namespace
+
+// Tiles being built on worker threads from a copy of the geometry; nothing else touches the job
+// until its workers are joined.
+struct NavMesh::TileJob {
+    struct Tile {
+        int tx = 0, ty = 0;
+        unsigned char* data = nullptr;  // null: nothing walkable there
+        int size = 0;
+        std::vector<std::string> errors;
+    };
+
+    NavMeshBuilder builder;
+    std::vector<NavMeshSource> sources;  // what the tiles are built from
+    std::vector<CarveVolume> carves;
+    std::vector<Ref<NavMeshObstacle>> carved;  // the obstacle of each carve
+    std::vector<Tile> tiles;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> built{0};
+    std::vector<std::thread> workers;
+
+    void Start() {
+        // A few cores: the tiles are ready long before a turn of the geometry ends.
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t count = std::min<std::size_t>({tiles.size(), 4, std::max(1u, cores - 1)});
+        for (std::size_t i = 0; i < count; ++i) workers.emplace_back([this] { Run(); });
+    }
+    void Run() {
+        for (std::size_t i = next++; i < tiles.size(); i = next++) {
+            Tile& t = tiles[i];
+            t.data = builder.BuildTile(t.tx, t.ty, carves, t.size, &t.errors);
+            ++built;
+        }
+    }
+    void Join() {
+        for (std::thread& w : workers)
+            if (w.joinable()) w.join();
+    }
+    ~TileJob() {
+        Join();
+        for (Tile& t : tiles) dtFree(t.data);
+    }
+};
 
 NavMesh::NavMesh() : builder_(std::make_unique<NavMeshBuilder>()), filter_(std::make_unique<dtQueryFilter>()) {
     SetupFilter(*filter_);
@@ -157,16 +219,51 @@ int NavMesh::polygonCount() const {
 
 // --- building ----------------------------------------------------------------------------------
 
-void NavMesh::Gather() {
-    std::vector<NavMeshSource> sources;
-    NavMeshBuildSettings settings;
+void NavMesh::Collect(std::vector<NavMeshSource>& sources, NavMeshBuildSettings& settings) const {
     bool first = true;
     for (NavMeshSurface* s : surfaces_) {
         if (first) settings = s->settings();
         first = false;
         s->CollectSources(sources);
     }
+}
+
+void NavMesh::Gather() {
+    std::vector<NavMeshSource> sources;
+    NavMeshBuildSettings settings;
+    Collect(sources, settings);
     builder_->Prepare(settings, std::move(sources));
+}
+
+bool NavMesh::FitsGrid(const NavMeshBuilder& fresh) const {
+    const NavMeshBounds& grid = builder_->bounds();
+    const NavMeshBounds& now = fresh.bounds();
+    const float tile = builder_->tileWorldSize();
+    return !fresh.empty() && now.min.x >= grid.min.x && now.min.z >= grid.min.z &&
+           now.max.x <= grid.min.x + tilesWide_ * tile && now.max.z <= grid.min.z + tilesHigh_ * tile &&
+           fresh.tileWorldSize() == tile;
+}
+
+std::vector<std::pair<int, int>> NavMesh::TilesUnder(const std::vector<NavMeshBounds>& pieces,
+                                                     const NavMeshBuilder& builder) const {
+    // Each tile once, however many pieces overlap it.
+    std::vector<char> marked(static_cast<std::size_t>(tilesWide_ * tilesHigh_), 0);
+    for (const NavMeshBounds& b : pieces) {
+        int x0, y0, x1, y1;
+        builder.TileAt(b.min, x0, y0);
+        builder.TileAt(b.max, x1, y1);
+        x0 = std::max(x0, 0);
+        y0 = std::max(y0, 0);
+        x1 = std::min(x1, tilesWide_ - 1);
+        y1 = std::min(y1, tilesHigh_ - 1);
+        for (int ty = y0; ty <= y1; ++ty)
+            for (int tx = x0; tx <= x1; ++tx) marked[static_cast<std::size_t>(ty * tilesWide_ + tx)] = 1;
+    }
+    std::vector<std::pair<int, int>> tiles;
+    for (int ty = 0; ty < tilesHigh_; ++ty)
+        for (int tx = 0; tx < tilesWide_; ++tx)
+            if (marked[static_cast<std::size_t>(ty * tilesWide_ + tx)]) tiles.emplace_back(tx, ty);
+    return tiles;
 }
 
 std::vector<CarveVolume> NavMesh::CarveVolumes() {
@@ -199,6 +296,7 @@ bool NavMesh::BuildTileAt(int tx, int ty, const std::vector<CarveVolume>& carves
 }
 
 void NavMesh::Clear() {
+    CancelTiles();
     for (NavMeshAgent* a : agents_) a->slot_ = -1;
     crowdSlots_.clear();
     dtFreeCrowd(crowd_);
@@ -255,36 +353,92 @@ void NavMesh::UpdateTiles(const std::vector<NavMeshBounds>& pieces) {
         return;
     }
     const NavMeshBounds grid = builder_->bounds();
-    const NavMeshBuildSettings settings = builder_->settings();
-    Gather();
-    const NavMeshBounds& now = builder_->bounds();
-    const float tile = builder_->tileWorldSize();
-    const bool fits = !builder_->empty() && now.min.x >= grid.min.x && now.min.z >= grid.min.z &&
-                      now.max.x <= grid.min.x + tilesWide_ * tile && now.max.z <= grid.min.z + tilesHigh_ * tile &&
-                      tile == settings.tileSize * settings.cellSize;
-    if (!fits) {
+    auto fresh = std::make_unique<NavMeshBuilder>();
+    std::vector<NavMeshSource> sources;
+    NavMeshBuildSettings settings;
+    Collect(sources, settings);
+    fresh->Prepare(settings, std::move(sources));
+    if (!FitsGrid(*fresh)) {
         Build();  // the geometry outgrew the tile grid
         return;
     }
-    builder_->KeepGrid(grid);
-    // Each tile once, however many pieces overlap it.
-    std::vector<char> marked(static_cast<std::size_t>(tilesWide_ * tilesHigh_), 0);
-    for (const NavMeshBounds& b : pieces) {
-        int x0, y0, x1, y1;
-        builder_->TileAt(b.min, x0, y0);
-        builder_->TileAt(b.max, x1, y1);
-        x0 = std::max(x0, 0);
-        y0 = std::max(y0, 0);
-        x1 = std::min(x1, tilesWide_ - 1);
-        y1 = std::min(y1, tilesHigh_ - 1);
-        for (int ty = y0; ty <= y1; ++ty)
-            for (int tx = x0; tx <= x1; ++tx) marked[static_cast<std::size_t>(ty * tilesWide_ + tx)] = 1;
-    }
+    fresh->KeepGrid(grid);
+    builder_ = std::move(fresh);
     const auto carves = CarveVolumes();
-    for (int ty = 0; ty < tilesHigh_; ++ty)
-        for (int tx = 0; tx < tilesWide_; ++tx)
-            if (marked[static_cast<std::size_t>(ty * tilesWide_ + tx)]) BuildTileAt(tx, ty, carves);
+    for (const auto& [tx, ty] : TilesUnder(pieces, *builder_)) BuildTileAt(tx, ty, carves);
     ApplyObstacleFlags();
+}
+
+bool NavMesh::BeginTiles(const std::vector<NavMeshBounds>& pieces) {
+    CancelTiles();
+    if (!mesh_) return false;
+    auto job = std::make_unique<TileJob>();
+    NavMeshBuildSettings settings;
+    Collect(job->sources, settings);
+    job->builder.Prepare(settings, job->sources);
+    if (!FitsGrid(job->builder)) return false;
+    job->builder.KeepGrid(builder_->bounds());
+    std::erase_if(obstacles_, [](const Ref<NavMeshObstacle>& o) { return !o; });
+    const auto& s = builder_->settings();
+    for (const auto& ref : obstacles_) {
+        job->carves.push_back(Footprint(*ref.get(), s.agentRadius, s.agentClimb + s.cellHeight * 2));
+        job->carved.push_back(ref);
+    }
+    for (const auto& [tx, ty] : TilesUnder(pieces, job->builder)) job->tiles.push_back({tx, ty});
+    job->Start();
+    job_ = std::move(job);
+    return true;
+}
+
+bool NavMesh::StillStands(const TileJob& job) const {
+    if (job.carved.size() != obstacles_.size()) return false;
+    const auto& s = builder_->settings();
+    for (std::size_t i = 0; i < obstacles_.size(); ++i) {
+        const NavMeshObstacle* o = obstacles_[i].get();
+        if (!o || o != job.carved[i].get() ||
+            !SameVolume(Footprint(*o, s.agentRadius, s.agentClimb + s.cellHeight * 2), job.carves[i]))
+            return false;
+    }
+    std::vector<NavMeshSource> now;
+    NavMeshBuildSettings settings;
+    Collect(now, settings);
+    return SameSources(now, job.sources);
+}
+
+bool NavMesh::CommitTiles() {
+    if (!job_) return false;
+    const std::unique_ptr<TileJob> job = std::move(job_);
+    job->Join();
+    for (const TileJob::Tile& t : job->tiles)
+        for (const std::string& e : t.errors) Log::Error("NavMesh: ", e);
+    if (!mesh_ || !StillStands(*job)) return false;
+    for (TileJob::Tile& t : job->tiles) {
+        if (const dtTileRef old = mesh_->getTileRefAt(t.tx, t.ty, 0))
+            mesh_->removeTile(old, nullptr, nullptr);
+        if (!t.data) continue;
+        if (dtStatusFailed(mesh_->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            Log::Error("NavMesh: tile ", t.tx, ", ", t.ty, " could not be added");
+            continue;  // freed with the job
+        }
+        t.data = nullptr;  // the mesh's now
+    }
+    for (std::size_t i = 0; i < job->carved.size(); ++i) {
+        NavMeshObstacle& o = *job->carved[i].get();
+        o.carved_ = std::make_unique<CarveVolume>(job->carves[i]);
+        o.seenVersion_ = o.transform()->version();
+        o.moved_ = false;
+        o.waiting_ = false;
+    }
+    ApplyObstacleFlags();
+    return true;
+}
+
+void NavMesh::CancelTiles() {
+    job_.reset();
+}
+
+bool NavMesh::tilesReady() const {
+    return job_ && job_->built == job_->tiles.size();
 }
 
 void NavMesh::ApplyObstacleFlags() {
@@ -320,20 +474,19 @@ void NavMesh::CheckObstacles(float dt) {
     for (const auto& ref : obstacles_) {
         NavMeshObstacle* o = ref.get();
         if (!o || !o->isActiveAndEnabled()) continue;
-        if (o->carved_ && !o->moved_ && o->transform()->version() == o->seenVersion_ && !o->waiting_) continue;
-        const CarveVolume now = Footprint(*o, s.agentRadius, s.agentClimb + s.cellHeight * 2);
+        if (o->carved_ && !o->moved_ && o->transform()->version() == o->seenVersion_ && !o->waiting_)
+            continue;
         if (o->transform()->version() != o->seenVersion_ || o->moved_) {
             o->seenVersion_ = o->transform()->version();
             o->moved_ = false;
             o->movedAt_ = clock_;
         }
-        if (o->carved_ && SameVolume(now, *o->carved_)) {
-            o->waiting_ = false;
-            continue;
-        }
-        // While it moves it is left where it was cut; once it has stood still long enough it is cut anew.
+        // While it moves it is left where it was cut (its footprint not even worked out); once it has
+        // stood still long enough it is cut anew.
         o->waiting_ = o->carveOnlyStationary_ && clock_ - o->movedAt_ < o->timeToStationary_;
         if (o->waiting_) continue;
+        const CarveVolume now = Footprint(*o, s.agentRadius, s.agentClimb + s.cellHeight * 2);
+        if (o->carved_ && SameVolume(now, *o->carved_)) continue;
         // Not cut into the mesh where it stands: rebuild the tiles it left and the ones it reached.
         NavMeshBounds b = now.bounds();
         if (o->carved_) b.Encapsulate(o->carved_->bounds());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -44,6 +45,18 @@ public:
     // Rebuilds only the tiles that overlap one of the pieces: for geometry spread thin over a wide area,
     // like a ring of rooms, whose overall box would take in every tile.
     void UpdateTiles(const std::vector<NavMeshBounds>& pieces);
+    // The same rebuild off the main thread, from the geometry and obstacles as they stand now (geometry
+    // about to move can be put where it will stop, begun, and put back). The mesh keeps its tiles until
+    // CommitTiles; a second BeginTiles drops the first. False when nothing was begun.
+    bool BeginTiles(const std::vector<NavMeshBounds>& pieces);
+    // Waits for the tiles begun and swaps them into the mesh, when the geometry and obstacles stand as
+    // they were built from; false when nothing was put in (none begun, or something stands elsewhere:
+    // the caller rebuilds).
+    bool CommitTiles();
+    void CancelTiles();
+    bool tilesPending() const { return job_ != nullptr; }
+    // Begun and built: CommitTiles will not wait.
+    bool tilesReady() const;
     void Clear();
 
     bool built() const { return mesh_ != nullptr; }
@@ -68,7 +81,15 @@ private:
     void RemoveObstacle(NavMeshObstacle& o);
     void ObstacleChanged() { flagsDirty_ = true; }
 
+    struct TileJob;
+
     void Gather();
+    void Collect(std::vector<NavMeshSource>& sources, NavMeshBuildSettings& settings) const;
+    // Whether geometry prepared in fresh fits the tile grid of the mesh.
+    bool FitsGrid(const NavMeshBuilder& fresh) const;
+    std::vector<std::pair<int, int>> TilesUnder(const std::vector<NavMeshBounds>& pieces,
+                                                const NavMeshBuilder& builder) const;
+    bool StillStands(const TileJob& job) const;
     std::vector<CarveVolume> CarveVolumes();
     bool BuildTileAt(int tx, int ty, const std::vector<CarveVolume>& carves);
     void ApplyObstacleFlags();
@@ -79,6 +100,7 @@ private:
     void SeparateOverlaps();
 
     std::unique_ptr<NavMeshBuilder> builder_;
+    std::unique_ptr<TileJob> job_;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtCrowd* crowd_ = nullptr;

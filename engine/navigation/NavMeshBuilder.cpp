@@ -13,15 +13,26 @@
 namespace engine {
 namespace {
 
-// Recast reports through a context; only its errors matter to us.
+// Recast reports through a context; only its errors matter to us. A builder on a worker thread
+// collects them for the main thread to log.
 class RecastLog : public rcContext {
 public:
-    RecastLog() : rcContext(true) {}
+    explicit RecastLog(std::vector<std::string>* errors) : rcContext(true), errors_(errors) {}
+
+    void Report(std::string message) {
+        if (errors_)
+            errors_->push_back(std::move(message));
+        else
+            Log::Error("NavMesh: ", message);
+    }
 
 protected:
     void doLog(const rcLogCategory category, const char* message, const int length) override {
-        if (category == RC_LOG_ERROR) Log::Error("NavMesh: ", std::string(message, static_cast<std::size_t>(length)));
+        if (category == RC_LOG_ERROR) Report(std::string(message, static_cast<std::size_t>(length)));
     }
+
+private:
+    std::vector<std::string>* errors_;
 };
 
 template <class T, void (*Free)(T*)>
@@ -114,10 +125,11 @@ void NavMeshBuilder::TileAt(const Vector3& p, int& tx, int& ty) const {
     ty = static_cast<int>(std::floor((p.z - bounds_.min.z) / tile));
 }
 
-unsigned char* NavMeshBuilder::BuildTile(int tx, int ty, const std::vector<CarveVolume>& carves, int& size) const {
+unsigned char* NavMeshBuilder::BuildTile(int tx, int ty, const std::vector<CarveVolume>& carves, int& size,
+                                         std::vector<std::string>* errors) const {
     size = 0;
     const NavMeshBuildSettings& s = settings_;
-    RecastLog ctx;
+    RecastLog ctx(errors);
     rcConfig cfg{};
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
@@ -235,7 +247,7 @@ unsigned char* NavMeshBuilder::BuildTile(int tx, int ty, const std::vector<Carve
     params.buildBvTree = true;
     unsigned char* data = nullptr;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
-        Log::Error("NavMesh: could not make the data of tile ", tx, ", ", ty);
+        ctx.Report("could not make the data of tile " + std::to_string(tx) + ", " + std::to_string(ty));
         return nullptr;
     }
     return data;

@@ -2,6 +2,7 @@
 
 // Cuts navigation tiles out of triangle geometry with Recast. Internal to engine/navigation.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/navigation/NavigationTypes.h"
@@ -37,8 +38,11 @@ public:
     // Keeps the tile grid of an earlier build, so that tiles can be rebuilt in place.
     void KeepGrid(const NavMeshBounds& grid);
 
-    // Detour data for one tile (freed by the mesh it is added to), or null when the tile holds nothing walkable.
-    unsigned char* BuildTile(int tx, int ty, const std::vector<CarveVolume>& carves, int& size) const;
+    // Detour data for one tile (freed by the mesh it is added to), or null when the tile holds nothing
+    // walkable. Safe on any thread while this builder is left alone; with errors given, errors go there, not
+    // to the log.
+    unsigned char* BuildTile(int tx, int ty, const std::vector<CarveVolume>& carves, int& size,
+                             std::vector<std::string>* errors = nullptr) const;
 
 private:
     NavMeshBuildSettings settings_;

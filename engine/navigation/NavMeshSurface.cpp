@@ -93,6 +93,14 @@ void NavMeshSurface::UpdateNavMesh(const std::vector<NavMeshBounds>& pieces) {
     Engine::Get().Service<NavMesh>().UpdateTiles(pieces);
 }
 
+bool NavMeshSurface::BeginUpdateNavMesh(const std::vector<NavMeshBounds>& pieces) {
+    return isActiveAndEnabled() && Engine::Get().Service<NavMesh>().BeginTiles(pieces);
+}
+
+bool NavMeshSurface::CommitNavMesh() {
+    return isActiveAndEnabled() && Engine::Get().Service<NavMesh>().CommitTiles();
+}
+
 void NavMeshSurface::UpdateNavMesh() {
     // Every tile: geometry may have left some and reached others.
     UpdateNavMesh({Vector3(-1e9f), Vector3(1e9f)});

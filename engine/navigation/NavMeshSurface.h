@@ -36,6 +36,9 @@ public:
     void UpdateNavMesh();
     // Rebuilds only the tiles under the pieces (world space).
     void UpdateNavMesh(const std::vector<NavMeshBounds>& pieces);
+    // The same rebuild off the main thread, put in by CommitNavMesh (NavMesh::BeginTiles, CommitTiles).
+    bool BeginUpdateNavMesh(const std::vector<NavMeshBounds>& pieces);
+    bool CommitNavMesh();
 
     // The geometry as it stands now, in world space.
     void CollectSources(std::vector<NavMeshSource>& out) const;

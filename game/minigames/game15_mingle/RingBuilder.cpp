@@ -7,13 +7,13 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/TextMesh.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game15_mingle/MingleTuning.h"
 
@@ -46,6 +46,36 @@ GameObject* Solid(const std::string& name, Transform* parent, Vector3 at, Vector
     return go;
 }
 
+// The walls carry no colliders: nothing collides with them (every character walks on the navigation
+// mesh), and some two hundred solids on the turning ring cost the physics step dearly. Their boxes
+// are the ring's navigation geometry instead, in the carrier's frame, so the mesh follows its turns.
+class RingGeometry {
+public:
+    RingGeometry(engine::NavMeshSurface* surface, Transform* carrier)
+        : surface_(surface), carrier_(carrier) {}
+
+    GameObject* Wall(const std::string& name, Transform* parent, Vector3 at, Vector3 size,
+                     Color color) const {
+        GameObject* go = SceneProps::Block(name, parent, at, size, color);
+        Add(*go);
+        return go;
+    }
+    // Once the block stands where it belongs on the carrier.
+    void Add(GameObject& block) const {
+        const engine::Mesh& mesh = *block.GetComponent<engine::MeshFilter>()->mesh();
+        const engine::Matrix4 toCarrier =
+            carrier_->worldToLocalMatrix() * block.transform()->localToWorldMatrix();
+        std::vector<Vector3> vertices;
+        vertices.reserve(mesh.vertexCount());
+        for (const Vector3& v : mesh.vertices()) vertices.emplace_back(toCarrier * engine::Vector4(v, 1.f));
+        surface_->AddMesh(std::move(vertices), mesh.triangles(0));
+    }
+
+private:
+    engine::NavMeshSurface* surface_;
+    Transform* carrier_;
+};
+
 std::shared_ptr<engine::AnimatorController> DoorController() {
     static std::shared_ptr<engine::AnimatorController> controller = [] {
         auto c = std::make_shared<engine::AnimatorController>("Door");
@@ -65,15 +95,17 @@ std::shared_ptr<engine::AnimatorController> DoorController() {
 }
 
 // A wall from the hall's rim to the back of the rooms along heading `degrees`, in room space.
-void SideWall(Transform* room, float degrees, Color color) {
+void SideWall(const RingGeometry& ring, Transform* room, float degrees, Color color) {
     const float a = glm::radians(degrees);
     const float r = kRoomCentre;
-    GameObject* wall = Solid("SideWall", room, {r * std::sin(a), T::kWallHeight * 0.5f, r * std::cos(a) - r},
-                             {T::kWallThickness, T::kWallHeight, T::kRoomDepth + 0.4f}, color);
+    GameObject* wall =
+        SceneProps::Block("SideWall", room, {r * std::sin(a), T::kWallHeight * 0.5f, r * std::cos(a) - r},
+                          {T::kWallThickness, T::kWallHeight, T::kRoomDepth + 0.4f}, color);
     wall->transform()->SetLocalEulerAngles({0, degrees, 0});
+    ring.Add(*wall);
 }
 
-Room* BuildRoom(Transform* carrier, int index, float heading) {
+Room* BuildRoom(const RingGeometry& ring, Transform* carrier, int index, float heading) {
     GameObject* go = GameObject::Create("Room" + std::to_string(index), carrier);
     Transform* t = go->transform();
     const float a = glm::radians(heading);
@@ -87,19 +119,19 @@ Room* BuildRoom(Transform* carrier, int index, float heading) {
     // Front wall with its doorway, the back wall and one side wall (the neighbour builds the other).
     const float segment = innerHalf - T::kDoorWidth * 0.5f;
     for (float side : {-1.f, 1.f})
-        Solid("Front", t, {side * (T::kDoorWidth * 0.5f + segment * 0.5f), T::kWallHeight * 0.5f, -half},
-              {segment, T::kWallHeight, T::kWallThickness}, wall);
+        ring.Wall("Front", t, {side * (T::kDoorWidth * 0.5f + segment * 0.5f), T::kWallHeight * 0.5f, -half},
+                  {segment, T::kWallHeight, T::kWallThickness}, wall);
     SceneProps::Block("Lintel", t, {0, T::kDoorHeight + (T::kWallHeight - T::kDoorHeight) * 0.5f, -half},
                       {T::kDoorWidth, T::kWallHeight - T::kDoorHeight, T::kWallThickness}, wall);
-    Solid("Back", t, {0, T::kWallHeight * 0.5f, half},
-          {outerHalf * 2.f + 0.3f, T::kWallHeight, T::kWallThickness}, wall);
-    SideWall(t, T::kRoomStep * 0.5f, kPillar);
+    ring.Wall("Back", t, {0, T::kWallHeight * 0.5f, half},
+              {outerHalf * 2.f + 0.3f, T::kWallHeight, T::kWallThickness}, wall);
+    SideWall(ring, t, T::kRoomStep * 0.5f, kPillar);
     auto* floor =
         SceneProps::Block("Floor", t, {0, 0.01f, 0.1f}, {innerHalf * 2.f + 0.4f, 0.02f, T::kRoomDepth},
                           index % 2 ? kFloorA : kFloorB);
     floor->GetComponent<engine::MeshRenderer>()->castShadows = false;
 
-    // The door sinks into the floor to open; its blocker closes the doorway to agents.
+    // The door sinks into the floor to open; its blocker's obstacle closes the doorway to agents.
     GameObject* doorGo = GameObject::Create("Door", t);
     doorGo->transform()->SetLocalPosition({0, 0, -half});
     SceneProps::Block("Leaf", doorGo->transform(), {0, T::kDoorHeight * 0.5f, 0},
@@ -110,7 +142,6 @@ Room* BuildRoom(Transform* carrier, int index, float heading) {
     door->animator = animator;
     GameObject* blocker = GameObject::Create("DoorCollider", t);
     blocker->transform()->SetLocalPosition({0, T::kDoorHeight * 0.5f, -half});
-    blocker->AddComponent<engine::BoxCollider>()->SetSize({T::kDoorWidth, T::kDoorHeight, T::kWallThickness});
     auto* obstacle = blocker->AddComponent<engine::NavMeshObstacle>();
     obstacle->SetSize({T::kDoorWidth, T::kDoorHeight, T::kWallThickness});
 
@@ -160,24 +191,26 @@ RingBuilder::Parts RingBuilder::Build(engine::Scene& scene, float startHeading) 
     disc->GetComponent<engine::MeshRenderer>()->castShadows = false;
     SceneProps::Prop("Carousel", hall, engine::Primitives::Cylinder(3.f, 0.3f, 32), kCarousel, {0, 0.15f, 0});
 
-    GameObject* carrierGo = GameObject::Create("RoomRotation", root);
-    // One kinematic body carries every wall, door and trigger of the ring: a turn moves one body,
-    // not some two hundred static colliders.
-    auto* body = carrierGo->AddComponent<engine::Rigidbody>();
-    body->SetKinematic(true);
-    body->SetUseGravity(false);
-    auto* rotation = carrierGo->AddComponent<RoomRotation>();
-    auto* manager = GameObject::Create("RoomManager", scene)->AddComponent<RoomManager>();
-    manager->roomRotation = rotation;
-    for (int i = 0; i < T::kRooms; ++i)
-        manager->rooms.push_back(BuildRoom(carrierGo->transform(), i, RoomHeading(i, startHeading)));
-
-    auto* surface = arena->AddComponent<engine::NavMeshSurface>();
     engine::NavMeshBuildSettings settings;
     settings.agentRadius = T::kAgentRadius;
     settings.cellSize = 0.2f;
     settings.tileSize = 48;
+    // The still ground under the hall; the ring's walls on the carrier's own surface, which builds
+    // the mesh of both once it wakes, after the ground.
+    auto* ground = arena->AddComponent<engine::NavMeshSurface>();
+    ground->SetSettings(settings);
+    ground->SetBuildOnAwake(false);
+
+    GameObject* carrierGo = GameObject::Create("RoomRotation", root);
+    auto* rotation = carrierGo->AddComponent<RoomRotation>();
+    auto* surface = carrierGo->AddComponent<engine::NavMeshSurface>();
     surface->SetSettings(settings);
+    surface->SetUseColliders(false);
+    const RingGeometry ring(surface, carrierGo->transform());
+    auto* manager = GameObject::Create("RoomManager", scene)->AddComponent<RoomManager>();
+    manager->roomRotation = rotation;
+    for (int i = 0; i < T::kRooms; ++i)
+        manager->rooms.push_back(BuildRoom(ring, carrierGo->transform(), i, RoomHeading(i, startHeading)));
     manager->navMeshSurface = surface;
     manager->roomExtent = {T::kRoomDepth * 0.5f + 1.f, 3.f, T::kRoomDepth * 0.5f + 1.f};
     return {hall, manager};

@@ -5,7 +5,8 @@
 
 namespace Game15 {
 
-// The still hall and the ring of 32 rooms on its turning carrier, under one navigation surface.
+// The still hall and the ring of 32 rooms on its turning carrier; the ring's walls are navigation
+// geometry on the carrier, not colliders.
 class RingBuilder {
 public:
     // Where room i stands on the carrier: heading startHeading - 11.25 i degrees.

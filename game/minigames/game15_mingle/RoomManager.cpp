@@ -17,10 +17,14 @@ void RoomManager::Init() {
 }
 
 void RoomManager::StartRoom(float turn, float speed) {
-    if (RoomRotation* rotation = roomRotation.get())
-        rotation->Rotate(turn, turn * speed);
-    else
+    RoomRotation* rotation = roomRotation.get();
+    if (!rotation) {
         Log::Error("RoomManager: no ring carrier is set");
+        return;
+    }
+    // The mesh under the rooms is built while they turn, where they will stop.
+    PrebuildNavMesh(rotation->EndRotation(turn));
+    rotation->Rotate(turn, turn * speed);
 }
 
 void RoomManager::Play(int n) {
@@ -91,16 +95,32 @@ int RoomManager::GetPreRoomIndex(int index) const {
     return RoomCount() == 0 ? 0 : (index - 1 + RoomCount()) % RoomCount();
 }
 
-void RoomManager::RebuildNavMesh() {
-    engine::NavMeshSurface* surface = navMeshSurface.get();
-    if (!surface) return;
+std::vector<engine::NavMeshBounds> RoomManager::RoomPieces() const {
     std::vector<engine::NavMeshBounds> pieces;
     for (const auto& room : rooms)
-        if (Room* r = room.get()) {
+        if (const Room* r = room.get()) {
             const engine::Vector3 at = r->transform()->position();
             pieces.push_back({at - roomExtent, at + roomExtent});
         }
-    surface->UpdateNavMesh(pieces);
+    return pieces;
+}
+
+void RoomManager::PrebuildNavMesh(const engine::Quaternion& end) {
+    engine::NavMeshSurface* surface = navMeshSurface.get();
+    RoomRotation* rotation = roomRotation.get();
+    if (!surface || !rotation) return;
+    // The carrier is put where it will stop for as long as it takes to copy the geometry.
+    engine::Transform* carrier = rotation->transform();
+    const engine::Quaternion now = carrier->rotation();
+    carrier->SetRotation(end);
+    surface->BeginUpdateNavMesh(RoomPieces());
+    carrier->SetRotation(now);
+}
+
+void RoomManager::RebuildNavMesh() {
+    engine::NavMeshSurface* surface = navMeshSurface.get();
+    if (!surface) return;
+    if (!surface->CommitNavMesh()) surface->UpdateNavMesh(RoomPieces());
     ++_rebuilds;
 }
 

@@ -46,12 +46,16 @@ public:
     // The first room s of the special rooms for a carrier yaw in degrees.
     static int StartIndexForYaw(float yaw, int roomCount);
 
-    // The ring's part of the navigation mesh, built again where the rooms now stand.
+    // The ring's part of the navigation mesh where the rooms now stand: the tiles built during the turn
+    // go in, or, when the ring stopped elsewhere, they are built now.
     void RebuildNavMesh();
+    // Starts building, off the main thread, the ring's tiles for the carrier standing at end.
+    void PrebuildNavMesh(const engine::Quaternion& end);
     int NavMeshRebuilds() const { return _rebuilds; }
 
 private:
     int RoomCount() const { return static_cast<int>(rooms.size()); }
+    std::vector<engine::NavMeshBounds> RoomPieces() const;
     int _rebuilds = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "game/minigames/game15_mingle/RoomRotation.h"
 
+#include "engine/math/QuaternionMath.h"
 #include "engine/tween/Tween.h"
 
 namespace Game15 {
@@ -11,6 +12,10 @@ void RoomRotation::Rotate(float turn, float time) {
                 .OnComplete([this] {
                     if (onStopped) onStopped();
                 });
+}
+
+engine::Quaternion RoomRotation::EndRotation(float turn) const {
+    return glm::normalize(engine::Quat::Euler({0, turn * 360.f, 0}) * transform()->rotation());
 }
 
 void RoomRotation::StopRotate() {

@@ -19,6 +19,8 @@ public:
     bool IsTurning() const { return _turn.IsActive(); }
     // Ends a turn under way at its end pose at once (its stop call included).
     void Settle();
+    // Where a turn by turn x 360 degrees from where the carrier stands leaves it.
+    engine::Quaternion EndRotation(float turn) const;
 
 private:
     engine::TweenHandle _turn;

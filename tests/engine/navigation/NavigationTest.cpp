@@ -346,5 +346,55 @@ TEST_F(NavigationTest, ARingRebuiltPieceByPieceKeepsItsHubAndItsDoorwaysClosed) 
     EXPECT_FALSE(walkable(90));
 }
 
+TEST_F(NavigationTest, TilesBuiltAheadForWhereTheRingWillStopGoInOnlyIfItStopsThere) {
+    GameObject* level = Level(40, 40);
+    GameObject* ring = GameObject::Create("Ring", level->transform());
+    auto around = [](float degrees, float radius) {
+        const float a = glm::radians(degrees);
+        return Vector3(radius * std::sin(a), 0, radius * std::cos(a));
+    };
+    GameObject* wall = Solid(ring, "Wall", around(0, 12) + Vector3(0, 1, 0), {4, 2, 1});
+    auto* surface = Bake(level);
+    auto walkable = [&](float degrees) {
+        return NavMesh::SamplePosition(around(degrees, 12), 0.3f).has_value();
+    };
+    std::vector<engine::NavMeshBounds> pieces;
+    for (float a = 0; a < 360; a += 45)
+        pieces.push_back({around(a, 12) - Vector3(3), around(a, 12) + Vector3(3)});
+    // Built for the ring turned by 90 degrees, then put back where it stands.
+    auto begin = [&] {
+        ring->transform()->SetEulerAngles({0, 90, 0});
+        const bool begun = surface->BeginUpdateNavMesh(pieces);
+        ring->transform()->SetEulerAngles({0, 0, 0});
+        return begun;
+    };
+
+    ASSERT_TRUE(begin());
+    StepSeconds(0.2);
+    EXPECT_FALSE(walkable(0)) << "the mesh keeps its tiles until they are put in";
+    ring->transform()->SetEulerAngles({0, 90, 0});
+    EXPECT_TRUE(surface->CommitNavMesh());
+    EXPECT_TRUE(walkable(0));
+    EXPECT_FALSE(walkable(90));
+    EXPECT_FALSE(mesh().tilesPending());
+
+    ring->transform()->SetEulerAngles({0, 0, 0});
+    surface->UpdateNavMesh(pieces);
+    ASSERT_TRUE(begin());
+    ring->transform()->SetEulerAngles({0, 45, 0});
+    EXPECT_FALSE(surface->CommitNavMesh()) << "the ring stopped elsewhere";
+    EXPECT_FALSE(walkable(0)) << "nothing put in";
+    EXPECT_TRUE(walkable(90));
+
+    ring->transform()->SetEulerAngles({0, 0, 0});
+    ASSERT_TRUE(begin());
+    wall->SetActive(false);
+    ring->transform()->SetEulerAngles({0, 90, 0});
+    EXPECT_FALSE(surface->CommitNavMesh()) << "the geometry changed since";
+    ASSERT_TRUE(begin());
+    level->SetActive(false);
+    EXPECT_FALSE(mesh().tilesPending()) << "dropped with the surface";
+}
+
 }  // namespace
 }  // namespace fifteen::testing
