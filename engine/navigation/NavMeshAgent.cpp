@@ -290,6 +290,13 @@ void NavMeshAgent::BeforeCrowdStep(NavMesh& m) {
         }
     }
     ag->params.maxSpeed = limit;
+    // Held still, avoidance can only answer "stand": it is not asked.
+    if (avoidance_ != ObstacleAvoidance::None) {
+        if (limit > 0)
+            ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        else
+            ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+    }
 }
 
 bool NavMeshAgent::SettlesAgainstNeighbours(const dtCrowdAgent& ag, const NavMesh& m) const {
@@ -315,7 +322,9 @@ void NavMeshAgent::WriteTransform(NavMesh& m, float dt) {
     Transform& t = *gameObject()->transform();
     const Vector3 feet = V(ag->npos);
     const bool touchedByGame = t.version() != writtenVersion_;
-    if (updatePosition_) t.SetPosition(feet + Vector3(0, baseOffset_, 0));
+    // An agent standing still is not written again: its object and everything below it stay clean.
+    if (updatePosition_ && (touchedByGame || feet != writtenPosition_ || writtenVersion_ == 0))
+        t.SetPosition(feet + Vector3(0, baseOffset_, 0));
     if (updateRotation_ && dt > 0) {
         const Vector2 v(ag->vel[0], ag->vel[2]);
         if (glm::dot(v, v) > kTurnSpeedFloor * kTurnSpeedFloor) {

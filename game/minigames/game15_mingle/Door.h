@@ -5,7 +5,8 @@
 
 namespace Game15 {
 
-// A room's door: plays its opening and closing states.
+// A room's door: plays its opening and closing states. Its animator runs only while the door moves:
+// thirty-two doors at rest are not sampled every frame, and a disabled animator keeps its pose.
 class Door : public engine::Behaviour {
 public:
     static constexpr int DoorOpenHash = engine::Animator::StringToHash("DoorOpen");
@@ -15,6 +16,8 @@ public:
 
     void OpenDoor() { PlayState(DoorOpenHash); }
     void CloseDoor() { PlayState(DoorCloseHash); }
+
+    void Update() override;
 
 private:
     void PlayState(int hash);
