@@ -131,8 +131,13 @@ TEST_P(WindowPlayTest, APlayerPlaysInARealWindow) {
                                    "--scenario", (dir / "scenario.json").string(), "--seconds", "240"},
                                   &why))
         << why;
+    // A loaded machine (or a sanitizer build) may take a while to draw its first frame: wait for it.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     auto loading = session.Grab("loading", &why);
+    for (int tries = 0; loading && loading->DistinctColours() <= 4u && tries < 60; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        loading = session.Grab("loading", &why);
+    }
     ASSERT_TRUE(loading) << why;
     EXPECT_GT(loading->DistinctColours(), 4u) << "the loading screen is blank";
 
