@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 std::uint64_t g_nextComponentOrder = 1;
-}
+std::uint64_t g_treeChanges = 0;
+}  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
@@ -26,6 +27,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         go->parent_ = p;
         go->activeInHierarchy_ = p->activeInHierarchy_;
         p->children_.push_back(std::move(owned));
+        p->TouchTree();
         go->transform_ = go->AddComponent<Transform>();
         Lifecycle::OnCreated(*go);
         return go;
@@ -63,11 +65,17 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     raw->order_ = g_nextComponentOrder++;
     components_.push_back(std::move(c));
+    TouchTree();
     // Objects of an open build join the frame loop at the build's end, in depth-first order.
     auto* b = raw->As<Behaviour>();
     if (b && b->hearsVisibility_) ++visibilityListeners_;
     if (b && scene_ && !inBatch_) scene_->RegisterBehaviour(b);
     Lifecycle::OnAttached(*raw);
+}
+
+void GameObject::TouchTree() {
+    const std::uint64_t v = ++g_treeChanges;
+    for (GameObject* g = this; g; g = g->parent_) g->treeVersion_ = v;
 }
 
 void GameObject::MoveToScene(GameObject& go, Scene* scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,10 @@ public:
     // Some behaviour here overrides a visibility message (destroyed ones count until they are gone).
     bool hearsVisibility() const { return visibilityListeners_ > 0; }
     bool pendingDestroy() const { return pendingDestroy_; }
+    // Bumped whenever the subtree under this object changes shape: an object added, removed,
+    // re-parented or re-ordered, activated or deactivated, marked for destruction, or a component
+    // added, removed, enabled or disabled. Caches of a subtree compare it to know they still hold.
+    std::uint64_t treeVersion() const { return treeVersion_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -124,6 +129,8 @@ private:
     void Attach(std::unique_ptr<Component> c);
     static void MoveToScene(GameObject& go, Scene* scene);
     bool WalkImpl(const std::function<bool(const GameObject&)>& fn, bool includeInactive) const;
+    // Bumps the tree version of this object and of every object above it.
+    void TouchTree();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -132,6 +139,7 @@ private:
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
     bool inBatch_ = false;
+    std::uint64_t treeVersion_ = 0;
     int visibilityListeners_ = 0;  // created during the build that is open; its calls wait for the build's end
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;

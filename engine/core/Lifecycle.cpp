@@ -120,6 +120,7 @@ void Lifecycle::Enable(Component& c) {
         if (!c.enabled_ || !c.gameObject_->activeInHierarchy_) return;
     }
     c.enableCalled_ = true;
+    c.gameObject_->TouchTree();
     Refresh(c);
     Guard(c, "OnEnable", [&] { c.OnEnable(); });
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_ && c.enableCalled_) QueueStart(*b);
@@ -128,6 +129,7 @@ void Lifecycle::Enable(Component& c) {
 void Lifecycle::Disable(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    c.gameObject_->TouchTree();
     Refresh(c);
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
 }
@@ -136,6 +138,7 @@ void Lifecycle::Propagate(GameObject& go, bool parentActive) {
     const bool now = parentActive && go.activeSelf_;
     if (now == go.activeInHierarchy_) return;
     go.activeInHierarchy_ = now;
+    go.TouchTree();
     const bool calls = !go.inBatch_ && !go.pendingDestroy_;
     if (calls) {
         if (now) {
@@ -176,6 +179,7 @@ void Lifecycle::Destroy(Object* object) {
     if (!object || !object->IsAlive()) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         MarkTree(*go);
+        go->TouchTree();
         pendingObjects_.push_back(go);
         return;
     }
@@ -186,6 +190,7 @@ void Lifecycle::Destroy(Object* object) {
         }
         c->pendingDestroy_ = true;
         ObjectRegistry::MarkDead(c->id());
+        if (c->gameObject_) c->gameObject_->TouchTree();
         Refresh(*c);
         CancelOwned(*c);
         pendingComponents_.push_back(c);
@@ -206,6 +211,7 @@ void Lifecycle::DestroyImmediate(Object* object) {
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (!go->pendingDestroy_) MarkTree(*go);
+        go->TouchTree();
         TearDown(*go);
         DeleteObject(*go);
         return;
@@ -219,6 +225,7 @@ void Lifecycle::DestroyImmediate(Object* object) {
         if (!c->pendingDestroy_) {
             c->pendingDestroy_ = true;
             ObjectRegistry::MarkDead(c->id());
+            if (c->gameObject_) c->gameObject_->TouchTree();
             Refresh(*c);
             CancelOwned(*c);
         }
@@ -254,6 +261,7 @@ void Lifecycle::DeleteComponent(Component& c) {
     if (it != go->components_.end()) {
         if (b && b->hearsVisibility_) --go->visibilityListeners_;
         go->components_.erase(it);
+        go->TouchTree();
     }
 }
 
@@ -277,6 +285,7 @@ void Lifecycle::DeleteObject(GameObject& go) {
         if (it != siblings.end()) {
             owned = std::move(*it);
             siblings.erase(it);
+            go.parent_->TouchTree();
         }
     } else if (go.scene_) {
         owned = go.scene_->TakeRoot(&go);
@@ -300,6 +309,7 @@ void Lifecycle::FlushDestroys() {
 
 void Lifecycle::DestroyTree(GameObject& go) {
     if (!go.pendingDestroy_) MarkTree(go);
+    go.TouchTree();
     TearDown(go);
     DeleteObject(go);
 }

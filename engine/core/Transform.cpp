@@ -258,6 +258,7 @@ void Transform::SetSiblingIndex(int index) {
     v.erase(it);
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, std::move(owned));
+    go->TouchTree();
 }
 
 void Transform::SetAsLastSibling() {
@@ -289,6 +290,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto it = std::find_if(siblings.begin(), siblings.end(), [go](const auto& p) { return p.get() == go; });
         owned = std::move(*it);
         siblings.erase(it);
+        go->parent_->TouchTree();
     } else {
         owned = go->scene_->TakeRoot(go);
     }
@@ -302,6 +304,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Scene* s = oldScene ? oldScene : SceneManager::GetActiveScene();
         s->AddRoot(std::move(owned));
     }
+    go->TouchTree();
 
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -1,28 +1,27 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
+CanvasGroup::State CanvasGroup::ApplyTo(State s) const {
+    if (!enabled()) return s;
+    if (ignoreParentGroups) s = {};
+    s.alpha *= alpha;
+    s.interactable = s.interactable && interactable;
+    s.blocksRaycasts = s.blocksRaycasts && blocksRaycasts;
+    return s;
+}
+
 CanvasGroup::State CanvasGroup::Apply(const GameObject& go, State s) {
-    for (const CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups) s = {};
-        s.alpha *= g->alpha;
-        s.interactable = s.interactable && g->interactable;
-        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-    }
+    for (const auto& c : go.components())
+        if (const auto* g = c->As<const CanvasGroup>(); g && !c->pendingDestroyed()) s = g->ApplyTo(s);
     return s;
 }
 
 CanvasGroup::State CanvasGroup::Resolve(const GameObject& go) {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* g = &go; g; g = g->parentObject()) chain.push_back(g);
-    State s;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) s = Apply(**it, s);
-    return s;
+    const GameObject* parent = go.parentObject();
+    return Apply(go, parent ? Resolve(*parent) : State{});
 }
 
 }  // namespace engine

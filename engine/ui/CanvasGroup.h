@@ -26,6 +26,8 @@ public:
     static State Resolve(const GameObject& go);
     // Folds one object's groups into the state of its parent.
     static State Apply(const GameObject& go, State parent);
+    // Folds this group alone into the state of its parent (a disabled group changes nothing).
+    State ApplyTo(State parent) const;
 };
 
 }  // namespace engine

@@ -16,61 +16,32 @@ namespace engine {
 
 namespace {
 
-bool Hidden(const GameObject& go) { return !go.activeInHierarchy() || go.pendingDestroy(); }
-
-bool Clips(const GameObject& go) {
-    for (const Mask* m : go.GetComponents<Mask>())
-        if (m->isActiveAndEnabled()) return true;
-    for (const RectMask* m : go.GetComponents<RectMask>())
+bool Clips(const CanvasCache& cache, const CanvasCache::Node& n) {
+    for (const Component* m : cache.masks(n))
         if (m->isActiveAndEnabled()) return true;
     return false;
 }
-
-void Preorder(GameObject& go, std::vector<GameObject*>& out) {
-    if (Hidden(go)) return;
-    out.push_back(&go);
-    for (std::size_t i = 0; i < go.children().size(); ++i) Preorder(*go.children()[i], out);
-}
-
-struct Caster {
-    Vector2 point;
-    const Canvas* canvas;
-    Camera* camera;
-    std::vector<RaycastResult>* out;
-
-    void Visit(const GameObject& go, CanvasGroup::State state) const {
-        if (Hidden(go)) return;
-        if (const Canvas* nested = go.GetComponent<Canvas>(); nested && !nested->enabled()) return;
-        state = CanvasGroup::Apply(go, state);
-        const RectTransform* rt = go.GetComponent<RectTransform>();
-        if (rt && Clips(go) && !rt->ContainsScreenPoint(point)) return;
-        if (state.blocksRaycasts)
-            for (Graphic* g : go.GetComponents<Graphic>())
-                if (g->raycastTarget && g->isActiveAndEnabled() && g->Raycast(point)) {
-                    out->push_back({const_cast<GameObject*>(&go), g, const_cast<Canvas*>(canvas), camera, point});
-                    break;
-                }
-        for (std::size_t i = 0; i < go.children().size(); ++i) Visit(*go.children()[i], state);
-    }
-};
 
 }  // namespace
 
 void CanvasSystem::Register(Canvas* canvas) {
     canvas->enableOrder_ = ++enables_;
-    std::erase_if(canvases_, [canvas](const Ref<Canvas>& r) { return !r || r.get() == canvas; });
-    canvases_.emplace_back(canvas);
+    std::erase_if(canvases_, [canvas](const Entry& e) { return !e.canvas || e.canvas.get() == canvas; });
+    canvases_.push_back({Ref<Canvas>(canvas), std::make_unique<CanvasCache>()});
 }
 
 void CanvasSystem::Unregister(Canvas* canvas) {
-    std::erase_if(canvases_, [canvas](const Ref<Canvas>& r) { return !r || r.get() == canvas; });
+    std::erase_if(canvases_, [canvas](const Entry& e) { return !e.canvas || e.canvas.get() == canvas; });
 }
 
-std::vector<Canvas*> CanvasSystem::rootCanvases() const {
-    std::vector<Canvas*> out;
-    for (const auto& r : canvases_)
-        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+std::vector<CanvasSystem::Entry*> CanvasSystem::rootEntries() const {
+    std::vector<Entry*> out;
+    for (const Entry& e : canvases_)
+        if (Canvas* c = e.canvas.get(); c && c->isActiveAndEnabled() && c->isRootCanvas())
+            out.push_back(const_cast<Entry*>(&e));
+    std::sort(out.begin(), out.end(), [](const Entry* ea, const Entry* eb) {
+        const Canvas* a = ea->canvas.get();
+        const Canvas* b = eb->canvas.get();
         const bool aScreen = a->renderMode == RenderMode::ScreenSpaceOverlay;
         const bool bScreen = b->renderMode == RenderMode::ScreenSpaceOverlay;
         if (aScreen != bScreen) return !aScreen;
@@ -80,41 +51,90 @@ std::vector<Canvas*> CanvasSystem::rootCanvases() const {
     return out;
 }
 
+std::vector<Canvas*> CanvasSystem::rootCanvases() const {
+    std::vector<Canvas*> out;
+    for (const Entry* e : rootEntries()) out.push_back(e->canvas.get());
+    return out;
+}
+
+void CanvasSystem::LayOut(const Canvas& canvas, CanvasCache& cache) {
+    const auto& nodes = cache.nodes();
+    const std::uint64_t before = RectTransform::changeStamp();
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+            for (LayoutGroup* g : cache.layoutGroups(*it))
+                if (g->isActiveAndEnabled()) g->CalculateLayout(axis);
+        for (const auto& n : nodes) {
+            for (ContentSizeFitter* f : cache.fitters(n))
+                if (f->isActiveAndEnabled()) f->SetLayout(axis);
+            for (LayoutGroup* g : cache.layoutGroups(n))
+                if (g->isActiveAndEnabled()) g->SetLayout(axis);
+        }
+    }
+    // Top-down, each element inside its parent's box as just placed.
+    std::vector<Rect> boxes(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const auto& n = nodes[i];
+        if (!n.rt) continue;
+        if (n.parent < 0) {
+            n.rt->Sync();
+            boxes[i] = n.rt->rect();
+            continue;
+        }
+        const auto parent = static_cast<std::size_t>(n.parent);
+        boxes[i] = n.rt->SyncIn(nodes[parent].rt ? &boxes[parent] : nullptr);
+    }
+    cache.LaidOut(canvas, RectTransform::changeStamp() == before);
+}
+
 void CanvasSystem::UpdateCanvases() {
-    std::vector<GameObject*> nodes;
-    for (Canvas* canvas : rootCanvases()) {
-        nodes.clear();
-        canvas->FitToScreen();
-        Preorder(*canvas->gameObject(), nodes);
-        for (int axis = 0; axis < 2; ++axis) {
-            for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-                for (LayoutGroup* g : (*it)->GetComponents<LayoutGroup>())
-                    if (g->isActiveAndEnabled()) g->CalculateLayout(axis);
-            for (GameObject* go : nodes) {
-                for (ContentSizeFitter* f : go->GetComponents<ContentSizeFitter>())
-                    if (f->isActiveAndEnabled()) f->SetLayout(axis);
-                for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
-                    if (g->isActiveAndEnabled()) g->SetLayout(axis);
-            }
-        }
-        for (GameObject* go : nodes) {
-            if (const RectTransform* rt = go->GetComponent<RectTransform>()) rt->Sync();
-            for (Selectable* s : go->GetComponents<Selectable>())
-                if (s->isActiveAndEnabled()) s->RefreshVisual();
-        }
+    for (Entry* e : rootEntries()) {
+        const Canvas& canvas = *e->canvas;
+        canvas.FitToScreen();
+        CanvasCache& cache = *e->cache;
+        if (cache.Refresh(canvas) || cache.NeedsLayout(canvas)) LayOut(canvas, cache);
+        for (Selectable* s : cache.selectables())
+            if (s->isActiveAndEnabled()) s->RefreshVisual();
     }
 }
 
 std::vector<RaycastResult> CanvasSystem::RaycastAll(Vector2 point) const {
     std::vector<RaycastResult> all;
-    const auto canvases = rootCanvases();
+    const auto entries = rootEntries();
+    std::vector<CanvasGroup::State> states;
     // Top canvas first; within a canvas the last drawn is on top.
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        std::vector<RaycastResult> hits;
-        Caster caster{point, *it, (*it)->eventCamera(), &hits};
-        if ((*it)->renderMode == RenderMode::WorldSpace && !caster.camera) continue;
-        caster.Visit(*(*it)->gameObject(), {});
-        all.insert(all.end(), hits.rbegin(), hits.rend());
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        Canvas* canvas = (*it)->canvas.get();
+        Camera* camera = canvas->eventCamera();
+        if (canvas->renderMode == RenderMode::WorldSpace && !camera) continue;
+        CanvasCache& cache = *(*it)->cache;
+        cache.Refresh(*canvas);
+        const auto& nodes = cache.nodes();
+        states.assign(nodes.size(), {});
+        const std::size_t first = all.size();
+        for (std::size_t i = 0; i < nodes.size();) {
+            const auto& n = nodes[i];
+            if (n.canvas && !n.canvas->enabled()) {
+                i = static_cast<std::size_t>(n.end);
+                continue;
+            }
+            CanvasGroup::State state =
+                n.parent < 0 ? CanvasGroup::State{} : states[static_cast<std::size_t>(n.parent)];
+            for (const CanvasGroup* g : cache.canvasGroups(n)) state = g->ApplyTo(state);
+            states[i] = state;
+            if (n.rt && Clips(cache, n) && !n.rt->ContainsScreenPoint(point)) {
+                i = static_cast<std::size_t>(n.end);
+                continue;
+            }
+            if (state.blocksRaycasts)
+                for (Graphic* g : cache.graphics(n))
+                    if (g->raycastTarget && g->isActiveAndEnabled() && g->Raycast(point)) {
+                        all.push_back({n.go, g, canvas, camera, point});
+                        break;
+                    }
+            ++i;
+        }
+        std::reverse(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
     }
     return all;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
+#include "engine/ui/CanvasCache.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace engine {
@@ -29,7 +31,8 @@ public:
     // sortingOrder (equal orders: the one enabled later is higher).
     std::vector<Canvas*> rootCanvases() const;
 
-    // Layout groups and fitters (widths, then heights), element Transforms and selectable visuals.
+    // Layout groups and fitters (widths, then heights) and element Transforms, for the canvases where
+    // something the layout reads changed; then selectable visuals.
     void UpdateCanvases();
 
     // Every raycast target under the point, topmost first, across all canvases of all scenes.
@@ -38,7 +41,15 @@ public:
     bool IsPointOverUI(Vector2 screenPoint) const { return !RaycastAll(screenPoint).empty(); }
 
 private:
-    std::vector<Ref<Canvas>> canvases_;
+    struct Entry {
+        Ref<Canvas> canvas;
+        // Reached from const lookups, which bring it up to date with the tree first.
+        std::unique_ptr<CanvasCache> cache;
+    };
+    std::vector<Entry*> rootEntries() const;
+    static void LayOut(const Canvas& canvas, CanvasCache& cache);
+
+    std::vector<Entry> canvases_;
     std::uint64_t enables_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutSettings.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void SetLayout(int axis);
+    LayoutSettings layoutSettings() const {
+        LayoutSettings s;
+        return s.AddEnum(horizontalFit).AddEnum(verticalFit);
+    }
 };
 
 }  // namespace engine

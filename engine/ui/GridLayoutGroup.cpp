@@ -8,6 +8,12 @@
 
 namespace engine {
 
+LayoutSettings GridLayoutGroup::layoutSettings() const {
+    LayoutSettings s = LayoutGroup::layoutSettings();
+    s.Add(cellSize.x).Add(cellSize.y).Add(spacing.x).Add(spacing.y).AddEnum(startCorner).AddEnum(startAxis);
+    return s.AddEnum(constraint).Add(static_cast<float>(constraintCount));
+}
+
 int GridLayoutGroup::FlexibleColumns(float width) const {
     if (cellSize.x + spacing.x <= 0) return INT_MAX;
     return std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /

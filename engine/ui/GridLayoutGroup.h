@@ -21,6 +21,7 @@ public:
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
+    LayoutSettings layoutSettings() const override;
 
 private:
     int FlexibleColumns(float width) const;

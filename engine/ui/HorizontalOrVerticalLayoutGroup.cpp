@@ -8,6 +8,16 @@
 
 namespace engine {
 
+LayoutSettings HorizontalOrVerticalLayoutGroup::layoutSettings() const {
+    LayoutSettings s = LayoutGroup::layoutSettings();
+    s.Add(spacing)
+        .Add(childForceExpandWidth)
+        .Add(childForceExpandHeight)
+        .Add(childControlWidth)
+        .Add(childControlHeight);
+    return s;
+}
+
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child,
                                                                                   int axis) const {
     Sizes s{};

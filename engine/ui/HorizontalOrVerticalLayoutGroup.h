@@ -18,6 +18,7 @@ public:
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
+    LayoutSettings layoutSettings() const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutSettings.h"
 
 namespace engine {
 
@@ -19,6 +20,12 @@ public:
     float layoutPreferredSize(int axis) const override { return axis == 0 ? preferredWidth : preferredHeight; }
     float layoutFlexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int layoutPriority() const override { return priority; }
+
+    LayoutSettings layoutSettings() const {
+        LayoutSettings s;
+        s.Add(ignoreLayout).Add(minWidth).Add(minHeight).Add(preferredWidth).Add(preferredHeight);
+        return s.Add(flexibleWidth).Add(flexibleHeight).Add(static_cast<float>(priority));
+    }
 };
 
 }  // namespace engine

@@ -18,6 +18,12 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     return out;
 }
 
+LayoutSettings LayoutGroup::layoutSettings() const {
+    LayoutSettings s;
+    s.Add(padding.left).Add(padding.right).Add(padding.top).Add(padding.bottom).AddEnum(childAlignment);
+    return s;
+}
+
 void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible) {
     totalMin_[axis] = min;
     totalPreferred_[axis] = preferred;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutSettings.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     virtual void CalculateLayout(int axis) = 0;
     // Sizes and places the children on the axis.
     virtual void SetLayout(int axis) = 0;
+    // Every setting the group's layout reads (a type with more settings adds its own).
+    virtual LayoutSettings layoutSettings() const;
 
     float layoutMinSize(int axis) const override { return totalMin_[axis]; }
     float layoutPreferredSize(int axis) const override { return totalPreferred_[axis]; }

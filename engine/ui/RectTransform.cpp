@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -78,11 +79,16 @@ Vector2 RectTransform::AnchorReference(const Rect* parent) const {
     return parent->min() + parent->size() * a;
 }
 
+bool RectTransform::ChangedSince(std::uint64_t stamp) const {
+    return changedAt_ > stamp || transform()->localPosition() != written_;
+}
+
 void RectTransform::Adopt(const Rect* parent) const {
     const Vector3 lp = transform()->localPosition();
     if (lp == written_) return;
     if (parent || !OverlayRoot(*this)) anchored_ = Vector2(lp) - AnchorReference(parent);
     written_ = lp;
+    Touch();
 }
 
 void RectTransform::WriteLocal(const Rect* parent) const {
@@ -90,29 +96,36 @@ void RectTransform::WriteLocal(const Rect* parent) const {
     if (!parent) {
         if (const Canvas* c = OverlayRoot(*this)) {
             c->FitToScreen();
-            written_ = t->localPosition();
+            if (written_ != t->localPosition()) {
+                written_ = t->localPosition();
+                Touch();
+            }
             return;
         }
     }
     const Vector3 lp = t->localPosition();
     const Vector3 target{AnchorReference(parent) + anchored_, lp.z};
     if (target != lp) t->SetLocalPosition(target);
+    if (target != written_) Touch();
     written_ = target;
 }
 
+Rect RectTransform::SyncIn(const Rect* parent) const {
+    Adopt(parent);
+    WriteLocal(parent);
+    return LocalRect(parent);
+}
+
 void RectTransform::Sync() const {
+    SyncChain();
+}
+
+Rect RectTransform::SyncChain() const {
     // Top-down, so each element places itself in an up-to-date parent, each box computed once.
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    Rect parent;
-    bool hasParent = false;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Rect* p = hasParent ? &parent : nullptr;
-        (*it)->Adopt(p);
-        (*it)->WriteLocal(p);
-        parent = (*it)->LocalRect(p);
-        hasParent = true;
-    }
+    const RectTransform* up = parentRect();
+    if (!up) return SyncIn(nullptr);
+    const Rect parent = up->SyncChain();
+    return SyncIn(&parent);
 }
 
 template <class F>
@@ -120,7 +133,12 @@ void RectTransform::Change(F&& change) {
     Rect parent;
     const Rect* p = ParentBox(parent) ? &parent : nullptr;
     Adopt(p);
+    const auto state = [this] {
+        return std::tuple(anchorMin_, anchorMax_, pivot_, sizeDelta_, anchored_, written_);
+    };
+    const auto before = state();
     change(p);
+    if (state() != before) Touch();
     WriteLocal(p);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/camera/Rect.h"
@@ -82,6 +83,15 @@ public:
 
     // Brings the Transforms of this element and its parents in line with their boxes.
     void Sync() const;
+    // The same for this element alone, inside its parent's box (null when it has no parent element),
+    // for a walk down the tree that has just synced the parent; returns this element's box.
+    Rect SyncIn(const Rect* parentBox) const;
+
+    // Every change to any element's box or placement takes the next stamp: a setter that changed a
+    // value, a Transform write taken in, a placement written out.
+    static std::uint64_t changeStamp() { return changes_; }
+    // This element changed after the stamp, or its Transform was moved since it was last taken in.
+    bool ChangedSince(std::uint64_t stamp) const;
 
 private:
     // The helpers take the parent's box (null for a root), so a walk down the tree computes each box once.
@@ -90,6 +100,7 @@ private:
     void Adopt(const Rect* parent) const;
     void WriteLocal(const Rect* parent) const;
     bool ParentBox(Rect& out) const;
+    Rect SyncChain() const;
     // Runs a change to the box or placement: takes in Transform writes first, writes the result after.
     template <class F>
     void Change(F&& change);
@@ -101,6 +112,9 @@ private:
     mutable Vector2 anchored_{0, 0};
     // The local position last written, to notice writes made through the Transform.
     mutable Vector3 written_{0, 0, 0};
+    mutable std::uint64_t changedAt_ = 0;
+    static inline std::uint64_t changes_ = 0;
+    void Touch() const { changedAt_ = ++changes_; }
 };
 
 }  // namespace engine

@@ -114,6 +114,7 @@ Lines BreakLines(const std::string& text, float size, float maxWidth, float tabS
 
 void Text::SetMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
     MeasurerSlot() = measurer ? std::move(measurer) : std::make_shared<EstimateTextMeasurer>();
+    ++measurerVersion_;
 }
 
 const TextMeasurer& Text::measurer() { return *MeasurerSlot(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -61,6 +62,8 @@ public:
     // The measurer every text uses; null restores the headless estimate.
     static void SetMeasurer(std::shared_ptr<const TextMeasurer> measurer);
     static const TextMeasurer& measurer();
+    // Bumped by every SetMeasurer, so that sizes measured with another measurer are known to be stale.
+    static std::uint64_t measurerVersion() { return measurerVersion_; }
 
 private:
     struct Key {
@@ -78,6 +81,7 @@ private:
     mutable Key cacheKey_{};
     mutable TextLayout cache_;
     mutable bool cached_ = false;
+    static inline std::uint64_t measurerVersion_ = 0;
 };
 
 }  // namespace engine
