@@ -1,9 +1,11 @@
 // Physics costs: a fixed step of many dynamic bodies through our world beside a plain Bullet world of the
-// same scene, stepped in the same run; and ray casts per second.
+// same scene, stepped in the same run, in turns (a sparse grid dropped on the floor, and towers that stand
+// and keep their contacts); and ray casts per second.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -15,31 +17,54 @@
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
 
 constexpr float kStep = 0.02f;
 constexpr int kMeasuredSteps = 150;  // the drop, the landing and the settling (sleep follows later)
 
+struct Placement {
+    Vector3 at;
+    bool box;
+};
+using Layout = std::vector<Placement>;
+
 // n bodies of 1 m, boxes and spheres in turn, on a grid 2 m apart and 2.5 m above a 100 m floor.
-template <class F>
-void ForGrid(int n, F&& place) {
+Layout Grid(int n) {
+    Layout out;
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
     for (int i = 0; i < n; ++i) {
         const float x = (static_cast<float>(i % side) - side * 0.5f) * 2.f;
         const float z = (static_cast<float>(i / side) - side * 0.5f) * 2.f;
-        place(i, Vector3(x, 3.f, z), i % 2 == 0);
+        out.push_back({Vector3(x, 3.f, z), i % 2 == 0});
     }
+    return out;
+}
+
+// Towers of nine 1 m boxes with a ball on top, 1 cm apart so that they settle onto each other, the
+// towers 1.5 m apart: every body keeps its contacts, and the towers fall asleep where they stand.
+constexpr int kTowerHeight = 10;
+Layout Towers(int n) {
+    Layout out;
+    const int towers = (n + kTowerHeight - 1) / kTowerHeight;
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(towers))));
+    for (int i = 0; i < n; ++i) {
+        const int tower = i / kTowerHeight, level = i % kTowerHeight;
+        const float x = (static_cast<float>(tower % side) - side * 0.5f) * 1.5f;
+        const float z = (static_cast<float>(tower / side) - side * 0.5f) * 1.5f;
+        const bool box = level < kTowerHeight - 1 && i < n - 1;
+        out.push_back({Vector3(x, 0.51f + static_cast<float>(level) * 1.01f, z), box});
+    }
+    return out;
 }
 
 struct OurScene {
-    OurScene(int n) {
+    explicit OurScene(const Layout& layout) {
         Log::SetConsole(false);
         engine = std::make_unique<Engine>();
-        SceneTable::Register(1, "Drop", [n](Scene&) {
+        SceneTable::Register(1, "Drop", [&layout](Scene&) {
             auto* floor = GameObject::Create("Floor");
             floor->transform()->SetPosition({0, -0.5f, 0});
             floor->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
-            ForGrid(n, [](int, const Vector3& at, bool box) {
+            for (const auto& [at, box] : layout) {
                 auto* go = GameObject::Create(box ? "Box" : "Ball");
                 go->transform()->SetPosition(at);
                 if (box)
@@ -47,7 +72,7 @@ struct OurScene {
                 else
                     go->AddComponent<SphereCollider>();
                 go->AddComponent<Rigidbody>();
-            });
+            }
         });
         SceneManager::LoadScene(1);
         Physics::SyncTransforms();
@@ -64,9 +89,12 @@ struct OurScene {
 // The same scene written straight against Bullet, tuned as our world tunes it (sleep thresholds,
 // friction and damping) and reading every awake body's pose back after each step.
 struct PlainScene {
-    explicit PlainScene(int n)
-        : dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config), floorShape(btVector3(50, 0.5f, 50)),
-          boxShape(btVector3(0.5f, 0.5f, 0.5f)), sphereShape(0.5f) {
+    explicit PlainScene(const Layout& layout)
+        : dispatcher(&config),
+          world(&dispatcher, &broadphase, &solver, &config),
+          floorShape(btVector3(50, 0.5f, 50)),
+          boxShape(btVector3(0.5f, 0.5f, 0.5f)),
+          sphereShape(0.5f) {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
         const float friction = std::sqrt(0.6f);  // Bullet multiplies; our world averages 0.6 and 0.6
@@ -75,7 +103,7 @@ struct PlainScene {
         floor->setFriction(friction);
         world.addRigidBody(floor.get());
         const float angularDamping = 1.f - std::pow(1.f / (1.f + 0.05f * kStep), 1.f / kStep);
-        ForGrid(n, [&](int, const Vector3& at, bool box) {
+        for (const auto& [at, box] : layout) {
             btCollisionShape* shape = box ? static_cast<btCollisionShape*>(&boxShape) : &sphereShape;
             btVector3 inertia;
             shape->calculateLocalInertia(1, inertia);
@@ -86,7 +114,7 @@ struct PlainScene {
             body->setDamping(0, angularDamping);
             world.addRigidBody(body.get());
             bodies.push_back(std::move(body));
-        });
+        }
         poses.resize(bodies.size());
     }
     ~PlainScene() {
@@ -112,43 +140,65 @@ struct PlainScene {
     std::vector<btTransform> poses;
 };
 
+// CPU time of this thread, so that other work on a loaded machine does not land on either side.
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // Ours over plain, step by step in turns, so both see the same machine state.
-void BM_StepBesidePlainBullet(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+void StepBesidePlain(benchmark::State& state, const Layout& layout, int measuredSteps) {
     double ours = 0, plain = 0;
     int steps = 0;
     for (auto _ : state) {
-        OurScene a(n);
-        PlainScene b(n);
-        for (int i = 0; i < kMeasuredSteps; ++i) {
-            const auto t0 = Clock::now();
+        OurScene a(layout);
+        PlainScene b(layout);
+        for (int i = 0; i < measuredSteps; ++i) {
+            const double t0 = ThreadSeconds();
             if (i % 2) {
                 b.Step();
-                const auto t1 = Clock::now();
+                const double t1 = ThreadSeconds();
                 a.Step();
-                const auto t2 = Clock::now();
-                plain += std::chrono::duration<double>(t1 - t0).count();
-                ours += std::chrono::duration<double>(t2 - t1).count();
+                const double t2 = ThreadSeconds();
+                plain += t1 - t0;
+                ours += t2 - t1;
             } else {
                 a.Step();
-                const auto t1 = Clock::now();
+                const double t1 = ThreadSeconds();
                 b.Step();
-                const auto t2 = Clock::now();
-                ours += std::chrono::duration<double>(t1 - t0).count();
-                plain += std::chrono::duration<double>(t2 - t1).count();
+                const double t2 = ThreadSeconds();
+                ours += t1 - t0;
+                plain += t2 - t1;
             }
         }
-        steps += kMeasuredSteps;
+        steps += measuredSteps;
     }
     state.counters["ours_ms_per_step"] = ours / steps * 1e3;
     state.counters["plain_ms_per_step"] = plain / steps * 1e3;
     state.counters["ratio"] = ours / plain;
 }
+
+void BM_StepBesidePlainBullet(benchmark::State& state) {
+    StepBesidePlain(state, Grid(static_cast<int>(state.range(0))), kMeasuredSteps);
+}
 BENCHMARK(BM_StepBesidePlainBullet)->Arg(100)->Arg(500)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The towers settle, stand with every contact kept, then fall asleep.
+constexpr int kStackedSteps = 250;
+void BM_StackedBesidePlainBullet(benchmark::State& state) {
+    StepBesidePlain(state, Towers(static_cast<int>(state.range(0))), kStackedSteps);
+}
+BENCHMARK(BM_StackedBesidePlainBullet)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // Rays straight down onto the settled pile, each from a random point above it.
 void BM_RaycastsPerSecond(benchmark::State& state) {
-    OurScene scene(1000);
+    OurScene scene(Grid(1000));
     for (int i = 0; i < 100; ++i) scene.Step();
     Random::InitState(1);
     std::vector<Vector3> origins;

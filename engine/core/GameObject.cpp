@@ -51,6 +51,7 @@ void GameObject::SetLayer(int layer) {
         Log::Error("GameObject '", name_, "': layer ", layer, " is outside 0..31; kept ", layer_);
         return;
     }
+    if (layer_ != layer) ++layerChanges_;
     layer_ = layer;
 }
 
@@ -68,6 +69,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     TouchTree();
     // Objects of an open build join the frame loop at the build's end, in depth-first order.
     auto* b = raw->As<Behaviour>();
+    if (b) ++behaviourChanges_;
     if (b && b->hearsVisibility_) ++visibilityListeners_;
     if (b && scene_ && !inBatch_) scene_->RegisterBehaviour(b);
     Lifecycle::OnAttached(*raw);

@@ -33,6 +33,10 @@ public:
     int layer() const { return layer_; }
     // This object's layer only; its children keep theirs.
     void SetLayer(int layer);
+    // Bumped whenever any object's layer changes, so systems can skip looking when none did.
+    static std::uint64_t layerChanges() { return layerChanges_; }
+    // Bumped whenever a behaviour joins or leaves any object, for caches of who hears what.
+    static std::uint64_t behaviourChanges() { return behaviourChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -141,6 +145,8 @@ private:
     bool inBatch_ = false;
     std::uint64_t treeVersion_ = 0;
     int visibilityListeners_ = 0;  // created during the build that is open; its calls wait for the build's end
+    static inline std::uint64_t layerChanges_ = 0;
+    static inline std::uint64_t behaviourChanges_ = 0;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;

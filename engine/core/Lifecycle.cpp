@@ -260,6 +260,7 @@ void Lifecycle::DeleteComponent(Component& c) {
     auto it = std::find_if(go->components_.begin(), go->components_.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != go->components_.end()) {
         if (b && b->hearsVisibility_) --go->visibilityListeners_;
+        if (b) ++GameObject::behaviourChanges_;
         go->components_.erase(it);
         go->TouchTree();
     }

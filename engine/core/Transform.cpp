@@ -118,8 +118,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetPosition(p);
-    SetRotation(q);
+    if (const Transform* parentT = parent())
+        SetLocalPositionAndRotation(Vector3(glm::inverse(parentT->localToWorldMatrix()) * Vector4(p, 1.f)),
+                                    glm::inverse(parentT->rotation()) * q);
+    else
+        SetLocalPositionAndRotation(p, q);
 }
 
 Vector3 Transform::forward() const { return rotation() * axis::Forward; }

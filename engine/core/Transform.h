@@ -36,6 +36,7 @@ public:
     Vector3 eulerAngles() const;
     void SetEulerAngles(const Vector3& e);
     Vector3 lossyScale() const;
+    // Both at once, marked once.
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
 
     Vector3 forward() const;
@@ -80,9 +81,10 @@ public:
     void DetachChildren();
 
     // Bumped whenever the world pose of this transform changes (own or parent writes). Reading it
-    // brings the world pose up to date, so a write can skip a subtree nobody looked at since it changed.
+    // brings the ancestors' world poses up to date, so a write can skip a subtree nobody looked at since
+    // it changed; a root's own writes always bump it, so a root is left for its next read.
     std::uint64_t version() const {
-        UpdateWorld();
+        if (dirty_ && parent()) UpdateWorld();
         return version_;
     }
     // Bumped whenever any transform's world pose changes, so systems can skip syncing when nothing moved.

@@ -73,16 +73,17 @@ void ContactTracker::Touch(Collider* c0, Collider* c1, bool trigger, const btPer
     if (p.manifoldCount < kMaxManifolds) p.manifolds[p.manifoldCount++] = manifold;
 }
 
-void ContactTracker::Update(const PhysicsWorld& world, btDispatcher& dispatcher) {
+void ContactTracker::Update(const PhysicsWorld& world, btDispatcher& dispatcher, bool anyHeard) {
     ++stamp_;
     const std::size_t known = pairs_.size();
-    const int count = dispatcher.getNumManifolds();
+    const int count = anyHeard || !pairs_.empty() ? dispatcher.getNumManifolds() : 0;
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
         if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        if (!PhysicsAccess::Heard(o0) && !PhysicsAccess::Heard(o1)) continue;
         if (!PhysicsAccess::IsOurs(o0) || !PhysicsAccess::IsOurs(o1)) continue;
         // Bullet keeps the last points of pairs it stopped looking at (joined bodies, layers switched off).
         if (!o0->checkCollideWith(o1) || !o1->checkCollideWith(o0) || !PairWanted(world, o0, o1, true)) continue;

@@ -24,8 +24,9 @@ public:
     // Collision messages count shapes closer than this as touching; triggers need a real overlap.
     static constexpr float kContactOffset = 0.01f;
 
-    // Reads the narrow phase after a step and sends the messages.
-    void Update(const PhysicsWorld& world, btDispatcher& dispatcher);
+    // Reads the narrow phase after a step and sends the messages. Only manifolds with a heard object are
+    // read; with none heard anywhere (anyHeard false) and no pair tracked, none are.
+    void Update(const PhysicsWorld& world, btDispatcher& dispatcher, bool anyHeard);
     bool delivering() const { return delivering_; }
 
     // Drops every pair of a collider without a message; takes effect at the next DropForgotten.
@@ -33,6 +34,8 @@ public:
     void DropForgotten();
     void Clear();
     std::size_t pairCount() const { return pairs_.size(); }
+    // Whether a behaviour on the collider's object, or on its body's object, would hear its messages.
+    static bool HasListeners(const Collider& self);
 
 private:
     enum class Message : std::uint8_t { Enter, Stay, Exit };
@@ -61,7 +64,6 @@ private:
 
     void Touch(Collider* c0, Collider* c1, bool trigger, const btPersistentManifold* manifold);
     void CollectTargets(const Collider& self);
-    static bool HasListeners(const Collider& self);
     void Send(std::uint32_t begin, std::uint32_t end, Collider& other, ObjectId otherId, bool trigger, Message message,
               const Collision* collision);
     Collision MakeCollision(const Pair& pair, bool forA, Message message) const;

@@ -11,12 +11,21 @@
 namespace engine {
 
 // Bullet objects carry what they stand for in their user pointer, and in their user index its kind
-// (low byte) and its object's layer (next bits), so that pair filters need not leave Bullet's memory.
-enum : int { kTagCollider = 1, kTagBody = 2 };
+// (low byte), its object's layer (next five bits) and whether any behaviour hears its contacts, so that
+// pair filters and the contact scan need not leave Bullet's memory.
+enum : int { kTagCollider = 1, kTagBody = 2, kHeardBit = 1 << 13 };
 
 struct PhysicsAccess {
     static int Tag(const btCollisionObject* o) { return o->getUserIndex() & 0xff; }
-    static void SetTag(btCollisionObject& o, int tag, int layer) { o.setUserIndex(tag | ((layer & 31) << 8)); }
+    static void SetTag(btCollisionObject& o, int tag, int layer) {
+        const int heard = IsOurs(&o) ? o.getUserIndex() & kHeardBit : 0;
+        o.setUserIndex(tag | ((layer & 31) << 8) | heard);
+    }
+    // Objects not ours read as heard, so that the scan looks at them (and then passes over them).
+    static bool Heard(const btCollisionObject* o) { return (o->getUserIndex() & kHeardBit) != 0; }
+    static void SetHeard(btCollisionObject& o, bool heard) {
+        o.setUserIndex(heard ? o.getUserIndex() | kHeardBit : o.getUserIndex() & ~kHeardBit);
+    }
     // The collider behind a hit or contact; child is the compound child index Bullet reports.
     static Collider* ColliderOf(const btCollisionObject* o, int child) {
         if (Tag(o) == kTagCollider) return static_cast<Collider*>(o->getUserPointer());

@@ -43,17 +43,23 @@ bool PairWanted(const PhysicsWorld& world, const btCollisionObject* a, const btC
 }
 
 bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    if (PhysicsAccess::IsOurs(a) && PhysicsAccess::IsOurs(b) && !PairWanted(world_, a, b, true)) return false;
+    if (!wanted_ && PhysicsAccess::IsOurs(a) && PhysicsAccess::IsOurs(b) && !PairWanted(world_, a, b, true))
+        return false;
     return btCollisionDispatcher::needsCollision(a, b);
 }
 
 void Dispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const auto& self = static_cast<const Dispatcher&>(dispatcher);
-    if (!PhysicsAccess::IsOurs(a) || !PhysicsAccess::IsOurs(b) ||
-        (PairWanted(self.world_, a, b, true) && a->checkCollideWith(b) && b->checkCollideWith(a))) {
+    auto& self = static_cast<Dispatcher&>(dispatcher);
+    if (!PhysicsAccess::IsOurs(a) || !PhysicsAccess::IsOurs(b)) {
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (PairWanted(self.world_, a, b, true) && a->checkCollideWith(b) && b->checkCollideWith(a)) {
+        self.wanted_ = true;
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        self.wanted_ = false;
         return;
     }
     if (!pair.m_algorithm) return;

@@ -25,6 +25,7 @@ public:
 
 private:
     const PhysicsWorld& world_;
+    bool wanted_ = false;  // set while the near callback dispatches a pair it has already checked
 };
 
 class BroadphaseFilter : public btOverlapFilterCallback {

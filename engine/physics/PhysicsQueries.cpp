@@ -17,9 +17,8 @@ namespace {
 
 // Beyond this a query's length is treated as unbounded.
 constexpr float kFarthest = 1e6f;
-// A hit this close to the start means the query began inside (or touching) the collider.
-constexpr btScalar kStartFraction = 1e-6f;
-// The same for rays, in metres: a fraction of an unbounded ray would reach a metre out.
+// A hit this close to the start, in metres, means the query began inside (or touching) the collider.
+// A fraction of the length would not do: of an unbounded query it reaches a metre out.
 constexpr btScalar kStartDistance = 1e-5f;
 
 struct Filter {
@@ -102,14 +101,15 @@ RaycastHit RayHit(const RayCallback::Hit& h, const Vector3& origin, const Vector
 }
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-    explicit SweepCallback(const Filter& f) : filter(f) {}
+    SweepCallback(const Filter& f, btScalar length) : filter(f), length(length) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        if (r.m_hitFraction <= kStartFraction) return m_closestHitFraction;  // overlapping at the start
+        if (r.m_hitFraction * length <= kStartDistance)
+            return m_closestHitFraction;  // overlapping at the start
         engine::Collider* c = PhysicsAccess::ColliderOf(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
         if (!filter.Collider(c)) return m_closestHitFraction;
         if (r.m_hitFraction >= m_closestHitFraction && collider) return m_closestHitFraction;
@@ -122,6 +122,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 
     Filter filter;
+    btScalar length;
     engine::Collider* collider = nullptr;
     btVector3 normal{0, 0, 0};
     btVector3 point{0, 0, 0};
@@ -196,7 +197,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float 
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
-    SweepCallback cb({layerMask, triggers});
+    SweepCallback cb({layerMask, triggers}, length);
     native_->world.convexSweepTest(&sphere, from, to, cb, 0);
     if (!cb.collider) return std::nullopt;
     RaycastHit hit;

@@ -327,6 +327,9 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::WriteBack() {
     if (writeOrderDirty_) SortDynamicBodies();
+    // When nothing had moved since the last sync and only childless bodies are written, the sync has
+    // nothing to do after this, and is told so.
+    bool onlyBodiesMove = Transform::changeCount() == syncedChanges_ && !collidersOnBodies_;
     for (Rigidbody* rbp : writeOrder_) {
         Rigidbody& rb = *rbp;
         if (!rb.inWorld_) continue;
@@ -366,7 +369,9 @@ void PhysicsWorld::WriteBack() {
         rb.writtenLocalPosition_ = t.localPosition();
         rb.writtenLocalRotation_ = t.localRotation();
         rb.syncedVersion_ = t.version();
+        onlyBodiesMove = onlyBodiesMove && rb.gameObject()->children().empty();
     }
+    if (onlyBodiesMove) syncedChanges_ = Transform::changeCount();
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject* object) {
@@ -382,8 +387,31 @@ void PhysicsWorld::WakeAround(const btCollisionObject* object) {
     native_->broadphase.aabbTest(lo, hi, waker);
 }
 
+void PhysicsWorld::MarkHeard(Collider& c) {
+    const bool heard = ContactTracker::HasListeners(c);
+    PhysicsAccess::SetHeard(*c.object_, heard);
+    anyHeard_ = anyHeard_ || heard;
+}
+
+void PhysicsWorld::MarkHeard(Rigidbody& rb) {
+    bool heard = false;
+    for (const Collider* c : rb.solids_) heard = heard || ContactTracker::HasListeners(*c);
+    PhysicsAccess::SetHeard(*rb.body_, heard);
+    anyHeard_ = anyHeard_ || heard;
+}
+
+void PhysicsWorld::RefreshHeard() {
+    heardFor_ = GameObject::behaviourChanges();
+    anyHeard_ = false;
+    for (Collider* c : objectColliders_) MarkHeard(*c);
+    for (Rigidbody* rb : bodies_)
+        if (rb->body_) MarkHeard(*rb);
+}
+
 void PhysicsWorld::NoticeLayerChanges() {
     // Bullet lets sleeping bodies lie; a layer change may have taken away what holds them.
+    if (GameObject::layerChanges() == layersFor_) return;
+    layersFor_ = GameObject::layerChanges();
     for (Collider* c : objectColliders_)
         if (const int layer = c->gameObject()->layer(); layer != c->layer_) {
             c->layer_ = layer;
@@ -420,7 +448,8 @@ void PhysicsWorld::OnFixedStep(float dt) {
     ++stepsSinceUpdate_;
     WriteBack();
 
-    tracker_.Update(*this, native_->dispatcher);
+    if (GameObject::behaviourChanges() != heardFor_) RefreshHeard();
+    tracker_.Update(*this, native_->dispatcher, anyHeard_);
     // Changes asked for while the messages went out take effect now.
     auto ops = std::move(ops_);
     ops_.clear();

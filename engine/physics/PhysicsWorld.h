@@ -148,6 +148,10 @@ private:
     void NoticeLayerChanges();
     void WakeAround(const btCollisionObject* object);
     void SetBodyPose(Rigidbody& rb, const Vector3& position, const Quaternion& rotation);
+    // Marks Bullet objects whose contacts some behaviour hears, so the contact scan passes over the rest.
+    void MarkHeard(Collider& c);
+    void MarkHeard(Rigidbody& rb);
+    void RefreshHeard();
     Rigidbody* FindBody(const Collider& c) const;
 
     std::unique_ptr<Native> native_;
@@ -164,6 +168,10 @@ private:
     std::vector<Op> ops_;  // changes asked for while messages are sent
 
     std::uint64_t syncedChanges_ = ~0ull;
+    std::uint64_t heardFor_ = ~0ull;   // behaviour changes the heard marks were worked out for
+    std::uint64_t layersFor_ = ~0ull;  // layer changes last looked at
+    bool anyHeard_ = false;
+    bool collidersOnBodies_ = false;  // some collider with its own Bullet object moves with a body
     std::uint32_t nextSerial_ = 1;
     std::int64_t steps_ = 0;
     double accumulator_ = 0;  // mirrors the frame loop's, for interpolation

@@ -66,6 +66,8 @@ void PhysicsWorld::Flush() {
     }
     tracker_.DropForgotten();
     if (writeOrderDirty_) SortDynamicBodies();
+    collidersOnBodies_ = std::any_of(objectColliders_.begin(), objectColliders_.end(),
+                                     [](const Collider* c) { return c->attached_ != nullptr; });
     syncedChanges_ = ~0ull;  // new objects: check every pose at the next sync
 }
 
@@ -106,6 +108,7 @@ void PhysicsWorld::Attach(Collider& c) {
     c.object_->setWorldTransform(ToBt(p, q));
     c.syncedVersion_ = c.transform()->version();
     c.layer_ = c.gameObject()->layer();
+    MarkHeard(c);
     native_->world.addCollisionObject(c.object_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     objectColliders_.push_back(&c);
 }
@@ -216,6 +219,7 @@ void PhysicsWorld::BuildBody(Rigidbody& rb) {
     rb.RememberParent();
     rb.layer_ = rb.gameObject()->layer();
     PhysicsAccess::SetTag(*rb.body_, kTagBody, rb.layer_);
+    MarkHeard(rb);
 
     ApplyBodyMode(rb);
     native_->world.addRigidBody(rb.body_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);

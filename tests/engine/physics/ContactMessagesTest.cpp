@@ -273,6 +273,33 @@ TEST_F(ContactMessagesTest, DroppedBallReportsWhereAndHowHardItLanded) {
     EXPECT_TRUE(LogOf(ball).entries.empty());
 }
 
+// Pairs nobody hears are not tracked; a listener added later, on either side or on the body's object
+// above a child collider, hears the pair from the next step, and one added elsewhere changes nothing.
+TEST_F(ContactMessagesTest, AListenerAddedToARestingPairHearsItFromTheNextStep) {
+    for (const char* listener : {"Floor", "Body", "Part", "Bystander"}) {
+        SCOPED_TRACE(listener);
+        LoadScene([](engine::Scene&) {});
+        GameObject* floor = Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+        GameObject* body = GameObject::Create("Body");
+        body->transform()->SetPosition({0, 0.5f, 0});
+        GameObject* part = Ball("Part", {0, 0.5f, 0});
+        part->transform()->SetParent(body->transform());
+        Body(body);
+        GameObject* bystander = Box("Bystander", {5, 0.5f, 0});
+        StepSeconds(1);
+        EXPECT_EQ(world().contactPairCount(), 0u);
+        GameObject* target = std::string(listener) == "Floor"  ? floor
+                             : std::string(listener) == "Body" ? body
+                             : std::string(listener) == "Part" ? part
+                                                               : bystander;
+        auto* log = target->AddComponent<ContactLog>();
+        StepSeconds(0.1);
+        const bool hears = target != bystander;
+        EXPECT_EQ(log->Count("CollisionEnter"), hears ? 1 : 0);
+        EXPECT_EQ(world().contactPairCount(), hears ? 1u : 0u);
+    }
+}
+
 TEST_F(ContactMessagesTest, LayersThatIgnoreEachOtherPassThrough) {
     world().IgnoreLayerCollision(8, 9);
     EXPECT_TRUE(world().GetIgnoreLayerCollision(9, 8));

@@ -46,6 +46,18 @@ TEST_F(PhysicsQueriesTest, AnUnboundedRayHitsAColliderCloseToItsStart) {
     }
 }
 
+TEST_F(PhysicsQueriesTest, AnUnboundedSphereCastHitsAColliderCloseToItsStart) {
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    for (float gap : {0.5f, 0.05f, 3.f}) {
+        auto hit = Physics::SphereCast({1, 0.2f + gap, 1}, 0.2f, {0, -1, 0});
+        ASSERT_TRUE(hit) << gap << " m above";
+        EXPECT_NEAR(hit->point.y, 0.f, 1e-3f);
+        EXPECT_NEAR(hit->distance, gap, 1e-3f);
+    }
+    // Starting inside still does not count.
+    EXPECT_FALSE(Physics::SphereCast({1, 0.1f, 1}, 0.2f, {0, -1, 0}));
+}
+
 TEST_F(PhysicsQueriesTest, LayerMasksLeaveOutOtherLayers) {
     GameObject* wall = Box("Wall", {0, 0, 3});
     wall->SetLayer(4);
