@@ -35,6 +35,17 @@ inline int Depth(const GameObject* go) {
     return d;
 }
 
+// The collider's pose in its body's frame (the body's own scale left out), from the local poses of the
+// objects in between: unlike one worked out from world poses, it does not drift while the body moves.
+inline void PoseInBody(const Collider& c, const Transform& body, Vector3& position, Quaternion& rotation) {
+    position = c.center();
+    rotation = Quaternion(1, 0, 0, 0);
+    for (const Transform* t = c.transform(); t && t != &body; t = t->parent()) {
+        position = t->localPosition() + t->localRotation() * (t->localScale() * position);
+        rotation = t->localRotation() * rotation;
+    }
+}
+
 // The collider's pose in world space: the object's position moved by the centre, the object's rotation.
 inline void ColliderWorldPose(const Collider& c, Vector3& position, Quaternion& rotation) {
     const Transform& t = *c.transform();

@@ -293,16 +293,13 @@ void PhysicsWorld::SyncPoses() {
         }
         if (rb.hasChildSolids_) {
             // Colliders on child objects that moved against the body reshape it.
-            const Quaternion inv = glm::inverse(t.rotation());
-            const Vector3 bodyPos = t.position();
             for (Collider* c : rb.solids_) {
                 if (c->gameObject() == rb.gameObject() || c->transform()->version() == c->syncedVersion_) continue;
                 c->syncedVersion_ = c->transform()->version();
                 Vector3 p;
                 Quaternion q;
-                ColliderWorldPose(*c, p, q);
-                if (!NearlyEqual(inv * (p - bodyPos), c->bodyLocalPosition_) ||
-                    !NearlyEqual(inv * q, c->bodyLocalRotation_) ||
+                PoseInBody(*c, t, p, q);
+                if (!NearlyEqual(p, c->bodyLocalPosition_) || !NearlyEqual(q, c->bodyLocalRotation_) ||
                     !NearlyEqual(AbsScale(*c->transform()), c->bakedScale_) ||
                     c->ParentChanged())
                     Changed(*c);

@@ -192,10 +192,7 @@ void PhysicsWorld::BuildBody(Rigidbody& rb) {
         shape = compound.get();
         rb.compound_ = std::move(compound);
     }
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        rb.solids_[i]->bodyLocalPosition_ = parts[i].position;
-        rb.solids_[i]->bodyLocalRotation_ = parts[i].rotation;
-    }
+    for (Collider* c : rb.solids_) PoseInBody(*c, t, c->bodyLocalPosition_, c->bodyLocalRotation_);
 
     if (!rb.body_) {
         btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, shape);
