@@ -79,25 +79,32 @@ bool WindowSession::StartDisplay(std::string* why) {
         *why = "Xvfb, xdotool or xwd is not installed (scripts/install-deps.sh installs them)";
         return false;
     }
-    // A display number of our own: parallel tests each take theirs.
-    for (int n = 0; n < 50; ++n) {
-        display_ = 140 + static_cast<int>((getpid() + n * 7) % 300);
-        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display_)) ||
-            fs::exists("/tmp/.X" + std::to_string(display_) + "-lock"))
-            continue;
-        xvfb_ =
-            Spawn("exec Xvfb " + Display() + " -screen 0 " + std::to_string(kWidth) + "x" +
-                  std::to_string(kHeight) + "x24 -nolisten tcp >" + (dir_ / "xvfb.log").string() + " 2>&1");
-        if (xvfb_ < 0) break;
-        for (int i = 0; i < 100; ++i) {
-            if (Run("xdotool getdisplaygeometry") == 0) return true;
-            if (WaitExit(xvfb_, 0.1) >= 0) {
-                xvfb_ = -1;
-                break;  // it gave up, perhaps on this number: try another
+    // Xvfb picks a free display number itself and writes it to fd 3, so parallel tests never share
+    // one (choosing a number here raced: a test could reach another's server and drive its game).
+    const fs::path numberFile = dir_ / "display";
+    fs::remove(numberFile);
+    xvfb_ = Spawn("exec Xvfb -displayfd 3 -screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                  "x24 -nolisten tcp 3>'" + numberFile.string() + "' >'" + (dir_ / "xvfb.log").string() + "' 2>&1");
+    for (int i = 0; xvfb_ > 0 && i < 200; ++i) {
+        std::ifstream in(numberFile);
+        std::string line;
+        if (std::getline(in, line) && in.good() && !line.empty()) {  // the whole line, newline included
+            display_ = std::stoi(line);
+            for (int j = 0; j < 100; ++j) {
+                if (Run("xdotool getdisplaygeometry") == 0) return true;
+                if (WaitExit(xvfb_, 0.1) >= 0) {
+                    xvfb_ = -1;
+                    break;
+                }
             }
+            break;
         }
-        Stop(xvfb_);
+        if (WaitExit(xvfb_, 0.1) >= 0) {
+            xvfb_ = -1;
+            break;
+        }
     }
+    Stop(xvfb_);
     *why = "Xvfb cannot start a display here";
     return false;
 }
