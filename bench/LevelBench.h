@@ -57,8 +57,8 @@ public:
         if (options_.start) options_.start(*this);
         frames_ = 0;
     }
-    // One frame of play.
-    void Frame() {
+    // One frame of play (out of line, so that callgrind can count frames of play alone).
+    [[gnu::noinline]] void Frame() {
         if (options_.input) options_.input(*this, frames_);
         engine_->Frame(kFrameDt);
         ++frames_;

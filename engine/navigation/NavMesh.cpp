@@ -28,6 +28,8 @@ constexpr int kMinCrowd = 64;
 constexpr float kMinCrowdRadius = 0.1f;
 // Polygon references are 32 bits: salt, tile and polygon bits share them.
 constexpr int kTileAndPolyBits = 22;
+// Agents closer than this many times their radii together touch: one at rest is woken.
+constexpr float kTouching = 1.1f;
 
 int BitsFor(int count) {
     int bits = 0;
@@ -176,6 +178,8 @@ NavMesh::~NavMesh() {
     for (NavMeshAgent* a : agents_) {
         a->slot_ = -1;
         a->registered_ = false;
+        a->mesh_ = nullptr;
+        a->asleep_ = false;
     }
     agents_.clear();
     Clear();
@@ -297,7 +301,10 @@ bool NavMesh::BuildTileAt(int tx, int ty, const std::vector<CarveVolume>& carves
 
 void NavMesh::Clear() {
     CancelTiles();
-    for (NavMeshAgent* a : agents_) a->slot_ = -1;
+    for (NavMeshAgent* a : agents_) {
+        a->slot_ = -1;
+        a->asleep_ = false;
+    }
     crowdSlots_.clear();
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
@@ -443,6 +450,8 @@ bool NavMesh::tilesReady() const {
 
 void NavMesh::ApplyObstacleFlags() {
     flagsDirty_ = false;
+    // Tiles or doorways changed: everyone checks its path again.
+    WakeAll();
     if (!mesh_) return;
     std::vector<const CarveVolume*> closed;
     for (const auto& ref : obstacles_)
@@ -549,6 +558,8 @@ void NavMesh::Place(NavMeshAgent& a) {
     a.warnedOffMesh_ = false;
     a.slot_ = slot;
     a.settled_ = false;
+    a.asleep_ = false;
+    a.stillFrames_ = 0;
     crowdSlots_[static_cast<std::size_t>(slot)] = &a;
     a.WriteTransform(*this, 0);
     if (a.hasTarget_) {
@@ -559,6 +570,7 @@ void NavMesh::Place(NavMeshAgent& a) {
 
 void NavMesh::Unplace(NavMeshAgent& a) {
     if (a.slot_ < 0) return;
+    Wake(a);
     if (crowd_) {
         crowd_->removeAgent(a.slot_);
         crowdSlots_[static_cast<std::size_t>(a.slot_)] = nullptr;
@@ -569,6 +581,7 @@ void NavMesh::Unplace(NavMeshAgent& a) {
 void NavMesh::AddAgent(NavMeshAgent& a) {
     if (a.registered_) return;
     a.registered_ = true;
+    a.mesh_ = this;
     agents_.push_back(&a);
     if (!mesh_) return;
     if (!crowd_ || static_cast<int>(agents_.size()) > crowdCapacity_ || a.radius_ > crowdRadius_)
@@ -581,6 +594,7 @@ void NavMesh::RemoveAgent(NavMeshAgent& a) {
     if (!a.registered_) return;
     Unplace(a);
     a.registered_ = false;
+    a.mesh_ = nullptr;
     std::erase(agents_, &a);
 }
 
@@ -621,10 +635,13 @@ void NavMesh::SeparateOverlaps() {
             for (int i = 0; i < ag->nneis; ++i) {
                 const int other = ag->neis[i].idx;
                 dtCrowdAgent* nb = crowd_->getEditableAgent(other);
-                if (!nb->active || nb->state != DT_CROWDAGENT_STATE_WALKING) continue;
+                NavMeshAgent* nbAgent = crowdSlots_[static_cast<std::size_t>(other)];
+                const bool nbAsleep = nbAgent && nbAgent->asleep_;
+                if (!nb->active || (nb->state != DT_CROWDAGENT_STATE_WALKING && !nbAsleep)) continue;
                 const float reach = ag->params.radius + nb->params.radius;
                 float dx = nb->npos[0] - ag->npos[0], dz = nb->npos[2] - ag->npos[2];
                 float dist = std::sqrt(dx * dx + dz * dz);
+                if (nbAsleep && dist < reach * kTouching) Wake(*nbAgent);  // pressed on: it gives way again
                 if (dist >= reach) continue;
                 if (dist < 1e-4f) {
                     // On top of each other: part them along a direction both sides agree on.
@@ -674,7 +691,53 @@ void NavMesh::OnUpdate(float dt) {
     crowd_->update(dt, nullptr);
     SeparateOverlaps();
     for (NavMeshAgent* a : agents_)
-        if (a->slot_ >= 0) a->WriteTransform(*this, dt);
+        if (a->slot_ >= 0 && !a->asleep_) a->WriteTransform(*this, dt);
+    LetRest();
+}
+
+void NavMesh::LetRest() {
+    // Two frames without moving, nothing wanted and nobody within reach.
+    constexpr int kStillFrames = 2;
+    constexpr float kStill = 1e-6f;
+    for (NavMeshAgent* a : agents_) {
+        if (a->slot_ < 0 || a->asleep_ || a->stillFrames_ < kStillFrames) continue;
+        const dtCrowdAgent* ag = crowd_->getAgent(a->slot_);
+        if (ag->state != DT_CROWDAGENT_STATE_WALKING) continue;
+        const unsigned char target = ag->targetState;
+        const bool idle = target == DT_CROWDAGENT_TARGET_NONE || target == DT_CROWDAGENT_TARGET_FAILED;
+        if (!idle && !(target == DT_CROWDAGENT_TARGET_VALID && ag->params.maxSpeed <= 0)) continue;
+        if (dtVlenSqr(ag->vel) > kStill || dtVlenSqr(ag->nvel) > kStill || dtVlenSqr(ag->dvel) > kStill) continue;
+        bool pressed = false;
+        for (int i = 0; i < ag->nneis && !pressed; ++i) {
+            const dtCrowdAgent* nb = crowd_->getAgent(ag->neis[i].idx);
+            const float reach = ag->params.radius + nb->params.radius;
+            pressed = dtVdist2DSqr(ag->npos, nb->npos) < reach * reach * kTouching * kTouching;
+        }
+        if (!pressed) Sleep(*a);
+    }
+}
+
+void NavMesh::Sleep(NavMeshAgent& a) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(a.slot_);
+    // Detour steps only walking agents but keeps every active one in its grid, so the others still
+    // steer round it and collide with it.
+    ag->state = DT_CROWDAGENT_STATE_OFFMESH;
+    dtVset(ag->vel, 0, 0, 0);
+    dtVset(ag->nvel, 0, 0, 0);
+    dtVset(ag->dvel, 0, 0, 0);
+    dtVset(ag->disp, 0, 0, 0);
+    a.asleep_ = true;
+}
+
+void NavMesh::Wake(NavMeshAgent& a) {
+    if (!a.asleep_) return;
+    a.asleep_ = false;
+    a.stillFrames_ = 0;
+    if (crowd_ && a.slot_ >= 0) crowd_->getEditableAgent(a.slot_)->state = DT_CROWDAGENT_STATE_WALKING;
+}
+
+void NavMesh::WakeAll() {
+    for (NavMeshAgent* a : agents_) Wake(*a);
 }
 
 }  // namespace engine

@@ -98,6 +98,12 @@ private:
     void Place(NavMeshAgent& a);
     void Unplace(NavMeshAgent& a);
     void SeparateOverlaps();
+    // Agents at rest are left out of the crowd's step until something asks them to move, moves them or
+    // presses on them; the others still see them and keep clear.
+    void LetRest();
+    void Sleep(NavMeshAgent& a);
+    void Wake(NavMeshAgent& a);
+    void WakeAll();
 
     std::unique_ptr<NavMeshBuilder> builder_;
     std::unique_ptr<TileJob> job_;

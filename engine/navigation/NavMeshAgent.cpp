@@ -55,8 +55,7 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
       updateRotation_(o.updateRotation_) {}
 
 NavMeshAgent::~NavMeshAgent() {
-    if (registered_)
-        if (NavMesh* m = FindMesh()) m->RemoveAgent(*this);
+    if (registered_ && mesh_) mesh_->RemoveAgent(*this);
 }
 
 void NavMeshAgent::OnEnable() { Engine::Get().Service<NavMesh>().AddAgent(*this); }
@@ -67,11 +66,7 @@ void NavMeshAgent::OnDisable() {
     targetFailed_ = false;
 }
 
-bool NavMeshAgent::InCrowd() const {
-    if (slot_ < 0) return false;
-    NavMesh* m = FindMesh();
-    return m && m->crowd_;
-}
+bool NavMeshAgent::InCrowd() const { return slot_ >= 0 && mesh_ && mesh_->crowd_; }
 
 void NavMeshAgent::FillParams(dtCrowdAgentParams* p) const {
     p->radius = radius_;
@@ -93,7 +88,7 @@ void NavMeshAgent::PushParams() {
     if (!InCrowd()) return;
     dtCrowdAgentParams p{};
     FillParams(&p);
-    FindMesh()->crowd_->updateAgentParameters(slot_, &p);
+    mesh_->crowd_->updateAgentParameters(slot_, &p);
 }
 
 void NavMeshAgent::SetSpeed(float speed) {
@@ -108,9 +103,8 @@ void NavMeshAgent::SetAcceleration(float acceleration) {
 
 void NavMeshAgent::SetRadius(float radius) {
     radius_ = std::max(radius, 0.01f);
-    NavMesh* m = FindMesh();
-    if (InCrowd() && radius_ > m->crowdRadius_)
-        m->EnsureCrowd(static_cast<int>(m->agents_.size()), radius_);
+    if (InCrowd() && radius_ > mesh_->crowdRadius_)
+        mesh_->EnsureCrowd(static_cast<int>(mesh_->agents_.size()), radius_);
     else
         PushParams();
 }
@@ -137,7 +131,8 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (hasTarget_ && !targetFailed_ && glm::all(glm::lessThan(glm::abs(target - destination_), Vector3(1e-4f))))
         return true;
     destination_ = target;
-    NavMesh& m = *FindMesh();
+    NavMesh& m = *mesh_;
+    m.Wake(*this);
     const float ext[3] = {std::max(2.f, 2 * radius_), std::max(2.f, height_), std::max(2.f, 2 * radius_)};
     dtPolyRef ref = 0;
     float nearest[3];
@@ -156,36 +151,40 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 }
 
 void NavMeshAgent::ResetPath() {
-    if (InCrowd()) FindMesh()->crowd_->resetMoveTarget(slot_);
+    if (InCrowd()) {
+        mesh_->Wake(*this);
+        mesh_->crowd_->resetMoveTarget(slot_);
+    }
     hasTarget_ = false;
     targetFailed_ = false;
     settled_ = false;
 }
 
 void NavMeshAgent::SetStopped(bool stopped) {
+    if (!stopped && stopped_ && InCrowd()) mesh_->Wake(*this);
     stopped_ = stopped;
     PushParams();
 }
 
 bool NavMeshAgent::isOnNavMesh() const {
-    return InCrowd() && FindMesh()->crowd_->getAgent(slot_)->state == DT_CROWDAGENT_STATE_WALKING;
+    return InCrowd() && (asleep_ || mesh_->crowd_->getAgent(slot_)->state == DT_CROWDAGENT_STATE_WALKING);
 }
 
 bool NavMeshAgent::pathPending() const {
     if (!InCrowd()) return false;
-    const unsigned char s = FindMesh()->crowd_->getAgent(slot_)->targetState;
+    const unsigned char s = mesh_->crowd_->getAgent(slot_)->targetState;
     return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
 bool NavMeshAgent::hasPath() const {
-    return InCrowd() && FindMesh()->crowd_->getAgent(slot_)->targetState == DT_CROWDAGENT_TARGET_VALID;
+    return InCrowd() && mesh_->crowd_->getAgent(slot_)->targetState == DT_CROWDAGENT_TARGET_VALID;
 }
 
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
     if (targetFailed_) return NavMeshPathStatus::Invalid;
     if (!InCrowd()) return NavMeshPathStatus::Complete;
-    const dtCrowdAgent* ag = FindMesh()->crowd_->getAgent(slot_);
+    const dtCrowdAgent* ag = mesh_->crowd_->getAgent(slot_);
     if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavMeshPathStatus::Invalid;
     if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && (ag->partial || ag->corridor.getLastPoly() != ag->targetRef))
         return NavMeshPathStatus::Partial;
@@ -194,7 +193,7 @@ NavMeshPathStatus NavMeshAgent::pathStatus() const {
 
 float NavMeshAgent::remainingDistance() const {
     if (!InCrowd() || pathPending()) return kInfinity;
-    NavMesh& m = *FindMesh();
+    NavMesh& m = *mesh_;
     const dtCrowdAgent* ag = m.crowd_->getAgent(slot_);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0;
     float d = CornerDistance(*ag);
@@ -211,20 +210,21 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 Vector3 NavMeshAgent::velocity() const {
-    return InCrowd() ? V(FindMesh()->crowd_->getAgent(slot_)->vel) : Vector3(0.f);
+    return InCrowd() ? V(mesh_->crowd_->getAgent(slot_)->vel) : Vector3(0.f);
 }
 
 Vector3 NavMeshAgent::desiredVelocity() const {
-    return InCrowd() ? V(FindMesh()->crowd_->getAgent(slot_)->dvel) : Vector3(0.f);
+    return InCrowd() ? V(mesh_->crowd_->getAgent(slot_)->dvel) : Vector3(0.f);
 }
 
 Vector3 NavMeshAgent::nextPosition() const {
-    return InCrowd() ? V(FindMesh()->crowd_->getAgent(slot_)->npos) : transform()->position() - Vector3(0, baseOffset_, 0);
+    return InCrowd() ? V(mesh_->crowd_->getAgent(slot_)->npos) : transform()->position() - Vector3(0, baseOffset_, 0);
 }
 
 void NavMeshAgent::Move(const Vector3& offset) {
     if (!InCrowd()) return;
-    NavMesh& m = *FindMesh();
+    NavMesh& m = *mesh_;
+    m.Wake(*this);
     dtCrowdAgent* ag = m.crowd_->getEditableAgent(slot_);
     const Vector3 to = V(ag->npos) + offset;
     if (ag->corridor.movePosition(&to.x, m.query_, m.filter_.get())) dtVcopy(ag->npos, ag->corridor.getPos());
@@ -232,7 +232,7 @@ void NavMeshAgent::Move(const Vector3& offset) {
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
-    NavMesh* m = FindMesh();
+    NavMesh* m = registered_ ? mesh_ : nullptr;
     if (!registered_ || !m || !m->query_) return false;
     const auto hit = m->FindNearest(position, std::max(2.f, height_));
     if (!hit) return false;
@@ -246,6 +246,10 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 
 void NavMeshAgent::BeforeCrowdStep(NavMesh& m) {
     Transform& t = *gameObject()->transform();
+    if (asleep_) {
+        if (!(updatePosition_ && t.version() != writtenVersion_) && !WantsToMove(*m.crowd_->getAgent(slot_))) return;
+        m.Wake(*this);
+    }
     if (m.crowd_->getAgent(slot_)->state == DT_CROWDAGENT_STATE_INVALID) {
         // The mesh under it was rebuilt away: stand on it again where it is, if it is near.
         m.Unplace(*this);
@@ -299,6 +303,10 @@ void NavMeshAgent::BeforeCrowdStep(NavMesh& m) {
     }
 }
 
+bool NavMeshAgent::WantsToMove(const dtCrowdAgent& ag) const {
+    return !stopped_ && !settled_ && speed_ > 0 && ag.targetState == DT_CROWDAGENT_TARGET_VALID;
+}
+
 bool NavMeshAgent::SettlesAgainstNeighbours(const dtCrowdAgent& ag, const NavMesh& m) const {
     // Agents bound for one spot stop when they touch one that already stands there (or stopped so),
     // rather than push into the crowd round it.
@@ -322,6 +330,7 @@ void NavMeshAgent::WriteTransform(NavMesh& m, float dt) {
     Transform& t = *gameObject()->transform();
     const Vector3 feet = V(ag->npos);
     const bool touchedByGame = t.version() != writtenVersion_;
+    stillFrames_ = !touchedByGame && feet == writtenPosition_ ? stillFrames_ + 1 : 0;
     // An agent standing still is not written again: its object and everything below it stay clean.
     if (updatePosition_ && (touchedByGame || feet != writtenPosition_ || writtenVersion_ == 0))
         t.SetPosition(feet + Vector3(0, baseOffset_, 0));

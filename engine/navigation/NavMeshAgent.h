@@ -87,6 +87,8 @@ private:
     void BeforeCrowdStep(NavMesh& mesh);
     void WriteTransform(NavMesh& mesh, float dt);
     bool SettlesAgainstNeighbours(const dtCrowdAgent& agent, const NavMesh& mesh) const;
+    // Asleep, it would stand still this frame anyway: no settings asking it to move, nobody pressing on it.
+    bool WantsToMove(const dtCrowdAgent& agent) const;
 
     float speed_ = 3.5f;
     float angularSpeed_ = 120.f;
@@ -104,6 +106,7 @@ private:
     bool stopped_ = false;
 
     // Kept by the mesh; never copied.
+    NavMesh* mesh_ = nullptr;  // the mesh it is registered with
     int slot_ = -1;
     bool hasTarget_ = false;   // a destination was set and not reset
     bool targetFailed_ = false;
@@ -111,8 +114,11 @@ private:
     Vector3 writtenPosition_{0.f};
     std::uint64_t writtenVersion_ = 0;
     bool warnedOffMesh_ = false;
-    bool settled_ = false;
-    float yaw_ = 0;  // degrees, as last written  // reached the destination, or stopped against others who did
+    bool settled_ = false;  // reached the destination, or stopped against others who did
+    // At rest and left out of the crowd's step (still seen by the others); see NavMesh::LetRest.
+    bool asleep_ = false;
+    int stillFrames_ = 0;
+    float yaw_ = 0;  // degrees, as last written
 };
 
 }  // namespace engine

@@ -219,6 +219,37 @@ TEST_F(NavigationTest, CrowdOf200ConvergingOnAPointDoesNotOverlap) {
     EXPECT_GT(closest, 0.8f);
 }
 
+// An agent at rest is left out of the crowd's step: the others must still steer round it, and it must
+// walk again when sent, unstopped or pressed on.
+TEST_F(NavigationTest, AnAgentAtRestStillStandsInTheWayAndWalksWhenSentOrUnstopped) {
+    Bake(Level());
+    NavMeshAgent* still = Agent("Still", {0, 0, 0});
+    still->SetStoppingDistance(0.3f);
+    StepSeconds(0.5);
+    NavMeshAgent* runner = Agent("Runner", {-6, 0, 0.05f});
+    runner->SetStoppingDistance(0.3f);
+    ASSERT_TRUE(runner->SetDestination({6, 0, 0}));
+    float closest = 1e9f;
+    for (int i = 0; i < static_cast<int>(10 / frameDt) && !Arrived(*runner); ++i) {
+        Step();
+        const Vector3 d = runner->transform()->position() - still->transform()->position();
+        closest = std::min(closest, glm::length(Vector3(d.x, 0, d.z)));
+    }
+    EXPECT_TRUE(Arrived(*runner));
+    EXPECT_GT(closest, 0.8f);  // two radii apart would be touching
+
+    ASSERT_TRUE(still->SetDestination({0, 0, 8}));
+    EXPECT_TRUE(StepUntilArrived(*still, 5));
+
+    still->SetStopped(true);
+    ASSERT_TRUE(still->SetDestination({0, 0, -8}));
+    StepSeconds(1);
+    EXPECT_NEAR(still->transform()->position().z, 8.f, 0.3f);
+    still->SetStopped(false);
+    EXPECT_TRUE(StepUntilArrived(*still, 5));
+    EXPECT_NEAR(still->transform()->position().z, -8.f, 0.5f);
+}
+
 TEST_F(NavigationTest, AnObstacleBlocksAGapUntilSwitchedOff) {
     GameObject* level = Level(20, 30);  // the walls leave room round their far ends
     Solid(level, "WallA", {0, 1, -6}, {1, 2, 8});

@@ -143,7 +143,12 @@ TEST_F(MinglePlayTest, DeadBotsStayDeadAndBodiesInRoomsTurnWithTheRing) {
         if (parent && parent->GetComponent<Game15::Room>()) ++inRooms;
     }
     ASSERT_GT(inRooms, 3);
+    const engine::Transform& carrier = *Control().roomManager->roomRotation->transform();
+    const engine::Quaternion before = carrier.rotation();
     ASSERT_TRUE(WaitForRun());
+    // However far the ring turned (any angle a turn may end at, even nearly none), a body in a room
+    // turned with it about the ring's middle.
+    const engine::Quaternion turned = carrier.rotation() * glm::inverse(before);
     for (const auto& [bot, body] : dead) {
         EXPECT_TRUE(bot->IsDied());
         EXPECT_EQ(std::count_if(bots.aliveBots.begin(), bots.aliveBots.end(),
@@ -152,7 +157,9 @@ TEST_F(MinglePlayTest, DeadBotsStayDeadAndBodiesInRoomsTurnWithTheRing) {
         if (!body.room || !body.room->GetComponent<Game15::Room>()) continue;
         const engine::Vector3 world = bot->transform()->position();
         EXPECT_NEAR(glm::distance(body.room->InverseTransformPoint(world), body.local), 0.f, 1e-3f);
-        EXPECT_GT(glm::distance(world, body.world), 1.f) << "turned with the ring";
+        const engine::Vector3 middle = carrier.position();
+        EXPECT_NEAR(glm::distance(world, middle + turned * (body.world - middle)), 0.f, 1e-2f)
+            << "turned with the ring";
     }
 }
 
