@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Core.h"
@@ -13,6 +14,18 @@
 #include "engine/render/PngWriter.h"
 
 namespace engine {
+
+namespace {
+
+// A camera that clears every pixel of the frame leaves nothing for a clear of its own to do.
+bool ClearsWholeFrame(const Camera& camera, int width, int height) {
+    if (camera.clearFlags != CameraClearFlags::SolidColor) return false;
+    const Rect px = camera.pixelRect();
+    const long x = std::lround(px.x), y = std::lround(px.y);
+    return x <= 0 && y <= 0 && x + std::lround(px.width) >= width && y + std::lround(px.height) >= height;
+}
+
+}  // namespace
 
 RenderSystem::RenderSystem() : scene_(gpu_), ui_(gpu_) {}
 
@@ -88,7 +101,7 @@ void RenderSystem::DrawFrame() {
     bool any = false;
     for (const Camera* cam : cameras) {
         if (!cam->targetTexture.empty()) continue;
-        if (!any) {
+        if (!any && !ClearsWholeFrame(*cam, frame_.width(), frame_.height())) {
             // Nothing may show through where the cameras' viewports leave gaps.
             glClearColor(0, 0, 0, 1);
             glDepthMask(GL_TRUE);

@@ -23,7 +23,6 @@
 #include "engine/mesh/TextMesh.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/GpuResources.h"
-#include "engine/render/Shaders.h"
 #include "engine/ui/SpriteRegistry.h"
 
 namespace engine {
@@ -75,18 +74,10 @@ struct SceneRenderer::Item {
     int queue = 0;
 };
 
-struct SceneRenderer::Uniforms {
-    GLint model, normalMatrix, viewProj, view, skinned, bones, uvST, shadowMatrix;
-    GLint baseColor, baseMap, emission, unlit, lightDir, lightColor, ambient, fog, fogParams, fogColor;
-    GLint shadows, shadowMap, shadowStrength;
-    GLint instanced, palettes;
-    GLint dModel, dViewProj, dSkinned, dBones, dInstanced, dPalettes;
-};
-
 namespace {
 
-// Texture unit of the bone palettes of instanced skinned draws (0: base map, 1: shadow map).
-constexpr GLint kPaletteUnit = 2;
+using F = LitPrograms::Feature;
+constexpr GLint kPaletteUnit = LitPrograms::kPaletteUnit;
 
 Matrix4 NormalMatrix(const Matrix4& m) { return Matrix4(glm::transpose(glm::inverse(Matrix3(m)))); }
 
@@ -119,30 +110,12 @@ GpuVertex Vertex(const Vector3& p, const Vector2& uv, const Color& c) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(GpuResources& gpu) : gpu_(gpu), u_(std::make_unique<Uniforms>()) {}
+SceneRenderer::SceneRenderer(GpuResources& gpu) : gpu_(gpu) {}
 SceneRenderer::~SceneRenderer() { Release(); }
 
 bool SceneRenderer::Init() {
-    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment)) return false;
-    if (!depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
-    Uniforms& u = *u_;
-    const GLuint p = lit_.id();
-    auto L = [p](const char* n) { return glGetUniformLocation(p, n); };
-    u.model = L("uModel"), u.normalMatrix = L("uNormalMatrix"), u.viewProj = L("uViewProj"), u.view = L("uView");
-    u.skinned = L("uSkinned"), u.bones = L("uBones"), u.uvST = L("uUvST"), u.shadowMatrix = L("uShadowMatrix");
-    u.baseColor = L("uBaseColor"), u.baseMap = L("uBaseMap"), u.emission = L("uEmission"), u.unlit = L("uUnlit");
-    u.lightDir = L("uLightDir"), u.lightColor = L("uLightColor"), u.ambient = L("uAmbient"), u.fog = L("uFog");
-    u.fogParams = L("uFogParams"), u.fogColor = L("uFogColor"), u.shadows = L("uShadows"), u.shadowMap = L("uShadowMap");
-    u.shadowStrength = L("uShadowStrength");
-    const GLuint d = depth_.id();
-    u.dModel = glGetUniformLocation(d, "uModel"), u.dViewProj = glGetUniformLocation(d, "uViewProj");
-    u.dSkinned = glGetUniformLocation(d, "uSkinned"), u.dBones = glGetUniformLocation(d, "uBones");
-    u.instanced = L("uInstanced"), u.dInstanced = glGetUniformLocation(d, "uInstanced");
-    u.palettes = L("uPalettes"), u.dPalettes = glGetUniformLocation(d, "uPalettes");
-    lit_.Use();
-    glUniform1i(u.palettes, kPaletteUnit);
-    depth_.Use();
-    glUniform1i(u.dPalettes, kPaletteUnit);
+    // The plainest variants stand for all: if they do not build, nothing would.
+    if (!programs_.Lit(F::kLit) || !programs_.Depth(0)) return false;
     glUseProgram(0);
     glGenBuffers(1, &paletteBuffer_);
     glBindBuffer(GL_TEXTURE_BUFFER, paletteBuffer_);
@@ -178,8 +151,8 @@ bool SceneRenderer::Init() {
 }
 
 void SceneRenderer::Release() {
-    lit_.Release();
-    depth_.Release();
+    programs_.Release();
+    current_ = nullptr;
     shadow_.Release();
     if (noShadow_) glDeleteTextures(1, &noShadow_);
     noShadow_ = 0;
@@ -441,10 +414,7 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
 
     const Matrix4 lightViewProj = shadow_.Begin(center, radius, light->transform()->rotation());
     const Frustum lightFrustum = Frustum::FromClipMatrix(lightViewProj);
-    const Uniforms& u = *u_;
-    depth_.Use();
-    glUniformMatrix4fv(u.dViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glUniform1i(u.dInstanced, 0);
+    ++pass_;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -518,18 +488,16 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
             }
             glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((j - i) * sizeof(GpuInstance)), instances_.data(), GL_STREAM_DRAW);
-            glUniform1i(u.dSkinned, c.skin ? 1 : 0);
-            glUniform1i(u.dInstanced, 1);
-            drawAll(*c.mesh, static_cast<GLsizei>(j - i));
-            glUniform1i(u.dInstanced, 0);
-            ++stats_.instancedShadowDraws;
-        } else {
-            glUniform1i(u.dSkinned, c.skin ? 1 : 0);
+            if (UseDepth(F::kInstanced | (c.skin ? F::kSkinned : 0u), lightViewProj)) {
+                drawAll(*c.mesh, static_cast<GLsizei>(j - i));
+                ++stats_.instancedShadowDraws;
+            }
+        } else if (const auto* u = UseDepth(c.skin ? F::kSkinned : 0u, lightViewProj)) {
             if (c.skin) {
                 const std::vector<Matrix4>& bones = c.skin->BonePalette();
-                glUniformMatrix4fv(u.dBones, static_cast<GLsizei>(bones.size()), GL_FALSE, glm::value_ptr(bones[0]));
+                glUniformMatrix4fv(u->bones, static_cast<GLsizei>(bones.size()), GL_FALSE, glm::value_ptr(bones[0]));
             } else {
-                glUniformMatrix4fv(u.dModel, 1, GL_FALSE, glm::value_ptr(c.renderer->transform()->localToWorldMatrix()));
+                glUniformMatrix4fv(u->model, 1, GL_FALSE, glm::value_ptr(c.renderer->transform()->localToWorldMatrix()));
             }
             drawAll(*c.mesh, 1);
         }
@@ -540,8 +508,7 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
     shadowsOn_ = true;
 }
 
-void SceneRenderer::SetMaterial(const Item& item) {
-    const Uniforms& u = *u_;
+bool SceneRenderer::SetMaterial(const Item& item, bool skinned, bool instanced) {
     const Material* m = item.material;
     const PropertySet* block = item.renderer && item.renderer->HasPropertyBlock() ? &item.renderer->propertyBlock().properties() : nullptr;
     Color color = m ? m->color() : Color::White();
@@ -559,24 +526,71 @@ void SceneRenderer::SetMaterial(const Item& item) {
         }
     }
     color = {color.r * item.tint.r, color.g * item.tint.g, color.b * item.tint.b, color.a * item.tint.a};
-    glUniform4f(u.baseColor, color.r, color.g, color.b, color.a);
-    glUniform3f(u.emission, emission.r, emission.g, emission.b);
-    glUniform4f(u.uvST, scale.x, scale.y, offset.x, offset.y);
-    glUniform1i(u.unlit, (item.unlitStream || (m && m->unlit)) ? 1 : 0);
-    glUniform1i(u.shadows, shadowsOn_ && item.renderer && item.renderer->receiveShadows && !(m && m->unlit) ? 1 : 0);
+    const GLuint texture = item.texture ? item.texture : gpu_.textures.Get(tex);
+    const bool lit = !(item.unlitStream || (m && m->unlit));
+    unsigned features = (skinned ? F::kSkinned : 0u) | (instanced ? F::kInstanced : 0u);
+    if (lit) features |= F::kLit;
+    if (lit && shadowsOn_ && item.renderer && item.renderer->receiveShadows) features |= F::kShadows;
+    // The white texture reads back exactly 1: a plain colour needs no texture read.
+    if (texture != gpu_.textures.white()) features |= F::kTextured;
+    if (RenderSettings::fog) features |= F::kFog;
+    const LitPrograms::Uniforms* u = UseLit(features);
+    if (!u) return false;
+    glUniform4f(u->baseColor, color.r, color.g, color.b, color.a);
+    glUniform3f(u->emission, emission.r, emission.g, emission.b);
+    glUniform4f(u->uvST, scale.x, scale.y, offset.x, offset.y);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, item.texture ? item.texture : gpu_.textures.Get(tex));
+    glBindTexture(GL_TEXTURE_2D, texture);
     if ((m && m->doubleSided) || item.count > 0)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+    return true;
+}
+
+const LitPrograms::Uniforms* SceneRenderer::UseLit(unsigned features) {
+    LitPrograms::Program* p = programs_.Lit(features);
+    if (!p) return nullptr;
+    if (p != current_) {
+        p->program.Use();
+        current_ = p;
+    }
+    if (p->pass != pass_) {
+        p->pass = pass_;
+        const LitPrograms::Uniforms& u = p->u;
+        const PassValues& v = passValues_;
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
+        glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(v.view));
+        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(v.shadowMatrix));
+        glUniform3f(u.lightDir, v.lightDir.x, v.lightDir.y, v.lightDir.z);
+        glUniform3f(u.lightColor, v.lightColor.x, v.lightColor.y, v.lightColor.z);
+        glUniform3f(u.ambient, v.ambient.x, v.ambient.y, v.ambient.z);
+        glUniform4f(u.fogParams, v.fogParams.x, v.fogParams.y, v.fogParams.z, v.fogParams.w);
+        glUniform3f(u.fogColor, v.fogColor.x, v.fogColor.y, v.fogColor.z);
+        glUniform1f(u.shadowStrength, v.shadowStrength);
+    }
+    return &p->u;
+}
+
+const LitPrograms::Uniforms* SceneRenderer::UseDepth(unsigned features, const Matrix4& viewProj) {
+    LitPrograms::Program* p = programs_.Depth(features);
+    if (!p) return nullptr;
+    if (p != current_) {
+        p->program.Use();
+        current_ = p;
+    }
+    if (p->pass != pass_) {
+        p->pass = pass_;
+        glUniformMatrix4fv(p->u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    }
+    return &p->u;
 }
 
 void SceneRenderer::DrawItem(const Item& item) {
-    const Uniforms& u = *u_;
-    SetMaterial(item);
+    const bool skinned = item.skinned && item.count == 0;
+    if (!SetMaterial(item, skinned, false)) return;
+    const LitPrograms::Uniforms& u = current_->u;
     if (item.count > 0) {
-        glUniform1i(u.skinned, 0);
         const Matrix4 identity(1.f);
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(Matrix3(1.f)));
@@ -584,13 +598,11 @@ void SceneRenderer::DrawItem(const Item& item) {
         ++stats_.drawCalls;
         return;
     }
-    if (item.skinned) {
+    if (skinned) {
         const std::vector<Matrix4>& bones = static_cast<const SkinnedMeshRenderer&>(*item.renderer).BonePalette();
-        glUniform1i(u.skinned, 1);
         glUniformMatrix4fv(u.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, glm::value_ptr(bones[0]));
     } else {
         const Matrix4& model = item.renderer->transform()->localToWorldMatrix();
-        glUniform1i(u.skinned, 0);
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(Matrix3(NormalMatrix(model))));
     }
@@ -601,8 +613,7 @@ void SceneRenderer::DrawItem(const Item& item) {
 }
 
 void SceneRenderer::DrawInstanced(const Item* items, std::size_t count) {
-    const Uniforms& u = *u_;
-    SetMaterial(items[0]);
+    if (!SetMaterial(items[0], false, true)) return;
     instances_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const Item& it = items[i];
@@ -623,13 +634,10 @@ void SceneRenderer::DrawInstanced(const Item* items, std::size_t count) {
     }
     glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuInstance)), instances_.data(), GL_STREAM_DRAW);
-    glUniform1i(u.skinned, 0);
-    glUniform1i(u.instanced, 1);
     const auto& [first, n] = items[0].mesh->subMeshes[static_cast<std::size_t>(items[0].subMesh)];
     glBindVertexArray(items[0].mesh->vao);
     glDrawElementsInstanced(GL_TRIANGLES, n, GL_UNSIGNED_INT, reinterpret_cast<const void*>(std::size_t(first) * 4),
                             static_cast<GLsizei>(count));
-    glUniform1i(u.instanced, 0);
     ++stats_.drawCalls;
     ++stats_.instancedDraws;
 }
@@ -652,8 +660,7 @@ void SceneRenderer::UploadPalettes(const SkinnedMeshRenderer* const* skins, std:
 }
 
 void SceneRenderer::DrawSkinnedInstanced(const Item* items, std::size_t count) {
-    const Uniforms& u = *u_;
-    SetMaterial(items[0]);
+    if (!SetMaterial(items[0], true, true)) return;
     skins_.clear();
     for (std::size_t i = 0; i < count; ++i)
         skins_.push_back(static_cast<const SkinnedMeshRenderer*>(items[i].renderer));
@@ -671,21 +678,19 @@ void SceneRenderer::DrawSkinnedInstanced(const Item* items, std::size_t count) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuInstance)), instances_.data(),
                  GL_STREAM_DRAW);
-    glUniform1i(u.skinned, 1);
-    glUniform1i(u.instanced, 1);
     const auto& [first, n] = items[0].mesh->subMeshes[static_cast<std::size_t>(items[0].subMesh)];
     glBindVertexArray(items[0].mesh->vao);
     glDrawElementsInstanced(GL_TRIANGLES, n, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(std::size_t(first) * 4),
                             static_cast<GLsizei>(count));
-    glUniform1i(u.instanced, 0);
-    ++stats_.drawCalls;
+        ++stats_.drawCalls;
     ++stats_.instancedDraws;
 }
 
 void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned targetFramebuffer, int targetWidth,
                          int targetHeight) {
-    if (!lit_.valid()) return;
+    if (!programs_.Lit(F::kLit)) return;
+    current_ = nullptr;  // other renderers change the bound program between draws
     ShadowPass(camera, world);
     Collect(camera, world);
 
@@ -706,28 +711,23 @@ void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    const Uniforms& u = *u_;
-    lit_.Use();
     const Matrix4 view = camera.worldToCameraMatrix();
-    const Matrix4 viewProj = camera.projectionMatrix() * view;
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(view));
-    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow_.shadowMatrix()));
+    PassValues& v = passValues_;
+    v.viewProj = camera.projectionMatrix() * view;
+    v.view = view;
+    v.shadowMatrix = shadow_.shadowMatrix();
     const Light* light = world.light;
     const Vector3 dir = light ? light->transform()->forward() : Vector3(0.3f, -1.f, 0.5f);
     const Color lc = light ? light->color() * light->intensity : Color::Black();
-    const Vector3 nd = glm::normalize(dir);
-    glUniform3f(u.lightDir, nd.x, nd.y, nd.z);
-    glUniform3f(u.lightColor, lc.r, lc.g, lc.b);
+    v.lightDir = glm::normalize(dir);
+    v.lightColor = {lc.r, lc.g, lc.b};
     const Color& amb = RenderSettings::ambientLight;
-    glUniform3f(u.ambient, amb.r, amb.g, amb.b);
-    glUniform1i(u.fog, RenderSettings::fog ? 1 : 0);
-    glUniform4f(u.fogParams, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity,
-                RenderSettings::fogMode == FogMode::Linear ? 0.f : 1.f);
-    glUniform3f(u.fogColor, RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
-    glUniform1f(u.shadowStrength, light ? std::clamp(light->shadowStrength, 0.f, 1.f) : 0.f);
-    glUniform1i(u.baseMap, 0);
-    glUniform1i(u.shadowMap, 1);
+    v.ambient = {amb.r, amb.g, amb.b};
+    v.fogParams = {RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity,
+                   RenderSettings::fogMode == FogMode::Linear ? 0.f : 1.f};
+    v.fogColor = {RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b};
+    v.shadowStrength = light ? std::clamp(light->shadowStrength, 0.f, 1.f) : 0.f;
+    ++pass_;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsOn_ ? shadow_.texture() : noShadow_);
 
@@ -737,7 +737,6 @@ void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glUniform1i(u.instanced, 0);
     for (std::size_t i = 0; i < opaque_.size();) {
         const Item& a = opaque_[i];
         std::size_t j = i + 1;

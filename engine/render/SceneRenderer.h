@@ -5,7 +5,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/render/GpuVertex.h"
-#include "engine/render/ShaderProgram.h"
+#include "engine/render/LitPrograms.h"
 #include "engine/render/ShadowMap.h"
 
 namespace engine {
@@ -56,7 +56,13 @@ public:
 
 private:
     struct Item;
-    struct Uniforms;
+    // What every lit program of one camera's colour pass shares.
+    struct PassValues {
+        Matrix4 viewProj{1.f}, view{1.f}, shadowMatrix{1.f};
+        Vector3 lightDir{0, -1, 0}, lightColor{0}, ambient{0}, fogColor{0};
+        Vector4 fogParams{0};
+        float shadowStrength = 0;
+    };
     void Collect(const Camera& camera, const WorldFrame& world);
     void AddMesh(const Renderer& r, float distance);
     void AddStrip(const Renderer& r, const Vector3& eye, float distance);
@@ -75,12 +81,16 @@ private:
     void DrawSkinnedInstanced(const Item* items, std::size_t count);
     // Every renderer's bone palette, one after another, into the palette buffer; sets each instance's start.
     void UploadPalettes(const SkinnedMeshRenderer* const* skins, std::size_t count);
-    void SetMaterial(const Item& item);
+    // Picks the program the item's features need and sets its material; false when none builds.
+    bool SetMaterial(const Item& item, bool skinned, bool instanced);
+    const LitPrograms::Uniforms* UseLit(unsigned features);
+    const LitPrograms::Uniforms* UseDepth(unsigned features, const Matrix4& viewProj);
 
     GpuResources& gpu_;
-    ShaderProgram lit_;
-    ShaderProgram depth_;
-    std::unique_ptr<Uniforms> u_;
+    LitPrograms programs_;
+    LitPrograms::Program* current_ = nullptr;
+    std::uint64_t pass_ = 0;
+    PassValues passValues_;
     ShadowMap shadow_;
     GLuint noShadow_ = 0;
     GLuint paletteBuffer_ = 0, paletteTexture_ = 0;

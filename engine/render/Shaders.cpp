@@ -2,7 +2,7 @@
 
 namespace engine::shaders {
 
-const char* const kLitVertex = R"(#version 330 core
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -17,10 +17,8 @@ layout(location = 13) in vec4 iPalette;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uBaseColor;
-uniform bool uInstanced;
 uniform mat4 uViewProj;
 uniform mat4 uView;
-uniform bool uSkinned;
 uniform mat4 uBones[64];
 // Bone palettes of every instance of an instanced skinned draw, four texels a bone.
 uniform samplerBuffer uPalettes;
@@ -32,24 +30,50 @@ out vec4 vColor;
 out vec4 vShadow;
 out float vDistance;
 mat4 Bone(int bone) {
-    if (!uInstanced) return uBones[bone];
+#if INSTANCED
     int t = (int(iPalette.x + 0.5) + bone) * 4;
     return mat4(texelFetch(uPalettes, t), texelFetch(uPalettes, t + 1), texelFetch(uPalettes, t + 2), texelFetch(uPalettes, t + 3));
+#else
+    return uBones[bone];
+#endif
 }
 void main() {
-    mat4 model = uSkinned ? Bone(int(aBone + 0.5)) : (uInstanced ? iModel : uModel);
+#if SKINNED
+    mat4 model = Bone(int(aBone + 0.5));
+#elif INSTANCED
+    mat4 model = iModel;
+#else
+    mat4 model = uModel;
+#endif
     vec4 world = model * vec4(aPos, 1.0);
-    mat3 normalMatrix = uInstanced ? mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) : uNormalMatrix;
-    vNormal = uSkinned ? mat3(model) * aNormal : normalMatrix * aNormal;
+#if LIT
+#if SKINNED
+    vNormal = mat3(model) * aNormal;
+#elif INSTANCED
+    vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
+#else
+    vNormal = uNormalMatrix * aNormal;
+#endif
+#endif
+#if TEXTURED
     vUv = aUv * uUvST.xy + uUvST.zw;
-    vColor = aColor * (uInstanced ? iColor : uBaseColor);
+#endif
+#if INSTANCED
+    vColor = aColor * iColor;
+#else
+    vColor = aColor * uBaseColor;
+#endif
+#if SHADOWS
     vShadow = uShadowMatrix * world;
+#endif
+#if FOG
     vDistance = length((uView * world).xyz);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+const char* const kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -58,14 +82,11 @@ in float vDistance;
 out vec4 fragColor;
 uniform sampler2D uBaseMap;
 uniform vec3 uEmission;
-uniform bool uUnlit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform bool uFog;
 uniform vec4 uFogParams;
 uniform vec3 uFogColor;
-uniform bool uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 
@@ -80,51 +101,66 @@ float Lit(vec3 n, float ndl) {
 }
 
 void main() {
+#if TEXTURED
     vec4 base = texture(uBaseMap, vUv) * vColor;
+#else
+    vec4 base = vColor;
+#endif
     vec3 c = base.rgb;
-    if (!uUnlit) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float ndl = dot(n, -uLightDir);
-        // A wrapped terminator keeps the shaded side soft rather than black.
-        float diffuse = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
-        float light = uShadows ? Lit(n, ndl) : 1.0;
-        vec3 ambient = uAmbient * (0.85 + 0.15 * n.y);
-        c = base.rgb * (ambient + uLightColor * diffuse * light);
-    }
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float ndl = dot(n, -uLightDir);
+    // A wrapped terminator keeps the shaded side soft rather than black.
+    float diffuse = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
+#if SHADOWS
+    float light = Lit(n, ndl);
+#else
+    float light = 1.0;
+#endif
+    vec3 ambient = uAmbient * (0.85 + 0.15 * n.y);
+    c = base.rgb * (ambient + uLightColor * diffuse * light);
+#endif
     c += uEmission;
-    if (uFog) {
-        float f = uFogParams.w < 0.5 ? clamp((uFogParams.y - vDistance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0)
-                                     : exp(-uFogParams.z * vDistance);
-        c = mix(uFogColor, c, f);
-    }
+#if FOG
+    float f = uFogParams.w < 0.5 ? clamp((uFogParams.y - vDistance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0)
+                                 : exp(-uFogParams.z * vDistance);
+    c = mix(uFogColor, c, f);
+#endif
     fragColor = vec4(c, base.a);
 }
 )";
 
-const char* const kDepthVertex = R"(#version 330 core
+const char* const kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 4) in float aBone;
 layout(location = 5) in mat4 iModel;
 layout(location = 13) in vec4 iPalette;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-uniform bool uSkinned;
-uniform bool uInstanced;
 uniform mat4 uBones[64];
 uniform samplerBuffer uPalettes;
 mat4 Bone(int bone) {
-    if (!uInstanced) return uBones[bone];
+#if INSTANCED
     int t = (int(iPalette.x + 0.5) + bone) * 4;
     return mat4(texelFetch(uPalettes, t), texelFetch(uPalettes, t + 1), texelFetch(uPalettes, t + 2), texelFetch(uPalettes, t + 3));
+#else
+    return uBones[bone];
+#endif
 }
 void main() {
-    mat4 model = uSkinned ? Bone(int(aBone + 0.5)) : (uInstanced ? iModel : uModel);
+#if SKINNED
+    mat4 model = Bone(int(aBone + 0.5));
+#elif INSTANCED
+    mat4 model = iModel;
+#else
+    mat4 model = uModel;
+#endif
     gl_Position = uViewProj * model * vec4(aPos, 1.0);
 }
 )";
 
-const char* const kDepthFragment = R"(#version 330 core
+const char* const kDepthFragment = R"(
 void main() {}
 )";
 

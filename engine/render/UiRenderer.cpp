@@ -350,7 +350,15 @@ void UiRenderer::DrawCanvas(const Canvas& canvas, int width, int height) {
     glUniformMatrix4fv(uProjection_, 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(uTexture_, 0);
     glActiveTexture(GL_TEXTURE0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    // Only masks write the stencil: a canvas without one needs neither the test nor a clean buffer.
+    const bool masks = std::any_of(commands_.begin(), commands_.end(), [](const Command& c) { return c.mode != Command::Draw; });
+    if (masks) {
+        if (stencilDirty_) glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+        stencilDirty_ = true;
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
     for (const Command& c : commands_) {
         if (c.count == 0) continue;
         glBindTexture(GL_TEXTURE_2D, c.texture);
@@ -394,7 +402,8 @@ void UiRenderer::Draw(unsigned framebuffer, int width, int height) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_STENCIL_TEST);
+    // The world's cameras leave the stencil clear.
+    stencilDirty_ = false;
     for (const Canvas* canvas : canvases->rootCanvases()) DrawCanvas(*canvas, width, height);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);

@@ -56,6 +56,7 @@ private:
     int maskDepth_ = 0;
     int pendingMode_ = 0;
     int drawCalls_ = 0;
+    bool stencilDirty_ = false;  // a mask of this frame may have left marks
 };
 
 }  // namespace engine
