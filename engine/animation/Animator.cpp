@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/QuaternionMath.h"
+#include "engine/mesh/Renderer.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ constexpr int kMaxPassesPerUpdate = 64;
 
 Animator::Animator(const Animator& other)
     : Component(other),
+      cullingMode(other.cullingMode),
       controller_(other.controller_),
       boundGeneration_(other.boundGeneration_),
       parameters_(other.parameters_),
@@ -620,7 +622,22 @@ void Animator::Update(float deltaTime) {
     DeliverEvents();
     if (controller_ != keep || !controller_) return;
     if (boundGeneration_ != controller_->generation()) return;
+    if (cullingMode == AnimatorCullingMode::CullUpdateTransforms && !Seen()) return;
     WritePose();
+}
+
+bool Animator::Seen() {
+    // One renderer stands for the model: asking each part would have every part tested each frame.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& r : renderers_)
+            if (const Renderer* renderer = r.get(); renderer && renderer->isActiveAndEnabled())
+                return renderer->isVisible();
+        if (pass == 1) break;
+        // None of those found shows (a skin built or switched to since): look again.
+        renderers_.clear();
+        for (Renderer* renderer : GetComponentsInChildren<Renderer>(true)) renderers_.emplace_back(renderer);
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -15,7 +15,16 @@
 
 namespace engine {
 
+class Renderer;
 class Transform;
+
+enum class AnimatorCullingMode {
+    AlwaysAnimate,
+    // While no renderer below the animator is seen by a camera, time, transitions and events go on
+    // but no pose is worked out or written; the frame one is seen again, the pose is written. With no
+    // renderer showing below it, an animator is not seen.
+    CullUpdateTransforms,
+};
 
 // Plays a controller's states on the transforms below its object. The animation service advances
 // every enabled animator once per frame, after Update and its routines; a disabled animator keeps
@@ -77,6 +86,8 @@ public:
     void CrossFade(int stateId, float durationSeconds, int layer = -1, float normalizedTime = kDefaultTime) {
         CrossFade(stateId, durationSeconds, layer, normalizedTime, {});
     }
+
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 
     // Playback rate of the whole animator; 0 freezes it where it is.
     float speed() const { return speed_; }
@@ -161,6 +172,8 @@ private:
     void DeliverEvents();
     void Sample(const Playback& p, std::vector<Pose>& out) const;
     void WritePose();
+    // For CullUpdateTransforms: whether a renderer below is seen by a camera.
+    bool Seen();
 
     std::shared_ptr<AnimatorController> controller_;
     std::uint64_t boundGeneration_ = 0;
@@ -168,6 +181,7 @@ private:
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours_;
     std::vector<Ref<Transform>> bones_;
     std::vector<std::size_t> writeOrder_;  // indices of bones_, parents before children
+    std::vector<Ref<Renderer>> renderers_;  // below the animator, for culling; found again when none shows
     std::vector<Pose> rest_;
     std::vector<Pose> shown_;     // the pose written last
     std::vector<Pose> frozen_;    // the pose an interrupted fade started from

@@ -683,6 +683,7 @@ void NavMesh::OnUpdate(float dt) {
     CheckObstacles(dt);
     if (flagsDirty_) ApplyObstacleFlags();
     if (!crowd_ || dt <= 0) return;
+    ++steps_;
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         NavMeshAgent* a = agents_[i];
         if (a->slot_ < 0) Place(*a);  // off the mesh so far: try again where it stands now

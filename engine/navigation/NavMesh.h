@@ -123,6 +123,7 @@ private:
     bool hasPending_ = false;
     bool flagsDirty_ = false;
     double clock_ = 0;  // game time seen by the mesh, for obstacles coming to rest
+    std::uint32_t steps_ = 0;  // crowd steps taken, to spread occasional work over the agents
 };
 
 }  // namespace engine

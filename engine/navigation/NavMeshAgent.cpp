@@ -20,6 +20,8 @@ namespace {
 constexpr float kSlideLimit = 1.f;
 // Nearer than this to the end of its path the agent is there.
 constexpr float kArrived = 0.01f;
+// Frames between an agent's looks for a straighter way along its path.
+constexpr std::uint32_t kShortcutEvery = 4;
 constexpr float kTurnSpeedFloor = 0.05f;  // slower than this the agent keeps its heading
 
 NavMesh* FindMesh() { return FindEngineService<NavMesh>(); }
@@ -27,6 +29,10 @@ NavMesh* FindMesh() { return FindEngineService<NavMesh>(); }
 Vector3 V(const float* p) { return {p[0], p[1], p[2]}; }
 
 // Length of the path through the corners the crowd sees ahead.
+void SetFlag(dtCrowdAgent& ag, unsigned char flag, bool on) {
+    ag.params.updateFlags = static_cast<unsigned char>(on ? ag.params.updateFlags | flag : ag.params.updateFlags & ~flag);
+}
+
 float CornerDistance(const dtCrowdAgent& ag) {
     float d = 0;
     Vector3 from = V(ag.npos);
@@ -294,13 +300,11 @@ void NavMeshAgent::BeforeCrowdStep(NavMesh& m) {
         }
     }
     ag->params.maxSpeed = limit;
-    // Held still, avoidance can only answer "stand": it is not asked.
-    if (avoidance_ != ObstacleAvoidance::None) {
-        if (limit > 0)
-            ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-        else
-            ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
-    }
+    // Held still, avoidance can only answer "stand"; with nobody near, it can only answer "go on" (the
+    // path already keeps off the walls): it is not asked.
+    SetFlag(*ag, DT_CROWD_OBSTACLE_AVOIDANCE, avoidance_ != ObstacleAvoidance::None && limit > 0 && ag->nneis > 0);
+    // A shortcut seen a few frames late costs a few centimetres; looking every frame costs a ray cast.
+    SetFlag(*ag, DT_CROWD_OPTIMIZE_VIS, (m.steps_ + static_cast<std::uint32_t>(slot_)) % kShortcutEvery == 0);
 }
 
 bool NavMeshAgent::WantsToMove(const dtCrowdAgent& ag) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -68,6 +69,9 @@ PlayerController* CrowdBuilder::BuildPlayer(engine::Scene& scene, const engine::
 Bot* CrowdBuilder::BuildBot(engine::Transform* parent, int index, float speed) {
     auto* go = engine::GameObject::Create("Bot" + std::to_string(index), parent);
     CharacterMovement* movement = Body(go, Tag::Bot, speed, -1);
+    // Much of the crowd is out of the camera's view at any moment: poses are written only while seen.
+    if (auto* animator = go->GetComponentInChildren<engine::Animator>())
+        animator->cullingMode = engine::AnimatorCullingMode::CullUpdateTransforms;
     auto* wander = go->AddComponent<BotRandomMove>();
     wander->characterMovement = movement;
     auto* bot = go->AddComponent<Bot>();

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
+#include "engine/camera/Camera.h"
 #include "engine/math/QuaternionMath.h"
+#include "engine/mesh/MeshFilter.h"
+#include "engine/mesh/MeshRenderer.h"
+#include "engine/mesh/Primitives.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -95,6 +99,40 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(AnimatorTest, ACulledAnimatorWritesItsPoseOnlyWhileARendererBelowIsSeen) {
+    controller->AddState("Run", Turn("run", 1, true, 90));
+    LoadScene([this](Scene&) {
+        GameObject::Create("Main Camera")->AddComponent<Camera>();  // looks down +z
+        model = GameObject::Create("Model");
+        model->transform()->SetPosition({0, 0, 5});
+        bone = GameObject::Create("Bone", model->transform())->transform();
+        bone->gameObject()->AddComponent<MeshFilter>(Primitives::Cube());
+        bone->gameObject()->AddComponent<MeshRenderer>();
+        animator = model->AddComponent<Animator>();
+        animator->SetController(controller);
+        animator->cullingMode = AnimatorCullingMode::CullUpdateTransforms;
+    });
+    frameDt = 0.05;
+    Step(4);
+    EXPECT_NEAR(Yaw(), Time() * 90.f, 0.5f);
+
+    model->transform()->SetPosition({0, 0, -5});  // behind the camera
+    Step(2);
+    const float hidden = Yaw();
+    Step(4);
+    EXPECT_NEAR(Time(), 0.5f, 1e-4f) << "time goes on while hidden";
+    EXPECT_NEAR(Yaw(), hidden, 1e-3f) << "but the pose is not written";
+
+    model->transform()->SetPosition({0, 0, 5});
+    Step(2);
+    EXPECT_NEAR(Yaw(), Time() * 90.f, 0.5f) << "seen again: the pose is the one of its time";
+
+    model->transform()->SetPosition({0, 0, -5});
+    animator->cullingMode = AnimatorCullingMode::AlwaysAnimate;
+    Step(4);
+    EXPECT_NEAR(Yaw(), Time() * 90.f, 0.5f);
+}
 
 TEST_F(AnimatorTest, PlayingTheCurrentStateAgainDoesNotRestartIt) {
     controller->AddState("Run", Turn("run", 1, true, 90));
