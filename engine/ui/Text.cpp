@@ -130,7 +130,7 @@ Rect Text::Area() const {
 
 Text::Key Text::MakeKey() const {
     return {text,     font,           fontSize, fontSizeMin, fontSizeMax, tabSize, enableAutoSizing,
-            enableWordWrapping, alignment, Area(), MeasurerSlot().get()};
+            enableWordWrapping, alignment, Area(), measurerVersion_};
 }
 
 const TextLayout& Text::Layout() const {

@@ -72,7 +72,7 @@ private:
         bool autoSize, wrap;
         TextAnchor alignment;
         Rect area;
-        const TextMeasurer* measurer;
+        std::uint64_t measurerVersion;  // not its address: a new measurer can reuse a freed one's
         bool operator==(const Key&) const = default;
     };
     Key MakeKey() const;

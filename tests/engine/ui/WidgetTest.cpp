@@ -178,6 +178,31 @@ TEST_F(WidgetTest, TextCountsUtf16UnitsAndLaysOutTabsLinesAndWrapping) {
     EXPECT_EQ(text->length(), 14);
 }
 
+TEST_F(WidgetTest, TextIsMeasuredAgainAfterANewMeasurerAtTheSameAddress) {
+    // One object set twice, changed in between, stands for a new measurer where a freed one lived.
+    struct ScaledMeasurer : TextMeasurer {
+        float scale = 1;
+        float Width(std::string_view t, float size, const std::string&) const override {
+            return scale * 0.5f * size * static_cast<float>(t.size());
+        }
+        float LineHeight(float size, const std::string&) const override { return 1.2f * size; }
+    };
+    ScaledMeasurer measurer;
+    const auto set = [&] { Text::SetMeasurer({&measurer, [](const TextMeasurer*) {}}); };
+    set();
+    Canvas* canvas = Canvas::Create("canvas");
+    auto* text = Box("label", canvas, {0, 0}, {0, 0}, {300, 60}, {540, 960})->gameObject()->AddComponent<Text>();
+    text->text = "0123456789";
+    text->enableAutoSizing = true;
+    text->fontSizeMin = 10;
+    text->fontSizeMax = 100;
+    EXPECT_FLOAT_EQ(text->Layout().fontSize, 50);
+    measurer.scale = 2;
+    set();
+    EXPECT_FLOAT_EQ(text->Layout().fontSize, 30);
+    Text::SetMeasurer(nullptr);
+}
+
 TEST_F(WidgetTest, AutoSizedTextTakesTheLargestSizeThatFits) {
     Canvas* canvas = Canvas::Create("canvas");
     auto* rt = Box("label", canvas, {0, 0}, {0, 0}, {300, 60}, {540, 960});
