@@ -159,6 +159,20 @@ TEST_P(WindowPlayTest, APlayerPlaysInARealWindow) {
                 break;
             case Step::Kind::Grab: {
                 auto shot = session.Grab(step.text, &why);
+                const auto drawn = [&] {
+                    return shot->DistinctColours() > 8u && shot->DifferentShare(*loading) > 0.2;
+                };
+                // A loaded machine (or a sanitizer build) may still be fading the scene in: wait for it,
+                // then for the fade's end and the touch block's lift before the next click.
+                bool waited = false;
+                for (int tries = 0; shot && !drawn() && tries < 120; ++tries, waited = true) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                    shot = session.Grab(step.text, &why);
+                }
+                if (shot && waited) {
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+                    shot = session.Grab(step.text, &why);
+                }
                 ASSERT_TRUE(shot) << why;
                 EXPECT_GT(shot->DistinctColours(), 8u) << step.text << " is blank";
                 EXPECT_GT(shot->DifferentShare(*loading), 0.2)
