@@ -31,6 +31,12 @@ std::shared_ptr<Mesh> HumanoidAssets::ShadowMesh(const HumanoidSkin& skin) {
     return m;
 }
 
+std::shared_ptr<Mesh> HumanoidAssets::HatShadowMesh(const HumanoidSkin& skin) {
+    auto& m = meshes_[HumanoidBody::HatShadowKey(skin)];
+    if (!m) m = HumanoidBody::BuildHatShadow(skin);
+    return m;
+}
+
 std::shared_ptr<Mesh> HumanoidAssets::Shared(const std::string& key, std::shared_ptr<Mesh> (*make)()) {
     auto& m = meshes_[key];
     if (!m) m = make();

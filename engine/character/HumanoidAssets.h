@@ -23,6 +23,8 @@ public:
     std::shared_ptr<Mesh> PartMesh(const HumanoidSkin& skin, BodyPart part);
     // The coarse stand-in that casts the skin's body shadow.
     std::shared_ptr<Mesh> ShadowMesh(const HumanoidSkin& skin);
+    // The coarse stand-in that casts the skin's hat shadow; null without a hat.
+    std::shared_ptr<Mesh> HatShadowMesh(const HumanoidSkin& skin);
     // The shared material of one part of one skin of a look.
     MaterialPtr PartMaterial(HumanoidLook look, int skinIndex, BodyPart part);
     // Worn by eliminated characters.

@@ -49,12 +49,16 @@ public:
         Add(*Primitives::Sphere(radius, coarse_ ? 8 : 16, coarse_ ? 5 : 10), bone, offset, Quat::Identity(),
             scale);
     }
+    // A ball a few pixels across on screen: fewer sides are never seen.
+    void Dot(HumanBone bone, const Vector3& offset, float radius) {
+        Add(*Primitives::Sphere(radius, 8, 6), bone, offset);
+    }
     void Cylinder(HumanBone bone, const Vector3& offset, float radius, float height) {
-        Add(*Primitives::Cylinder(radius, height, 16), bone, offset);
+        Add(*Primitives::Cylinder(radius, height, coarse_ ? 8 : 16), bone, offset);
     }
     void Cone(HumanBone bone, const Vector3& offset, float radius, float height,
               const Quaternion& rotation = Quat::Identity()) {
-        Add(*Primitives::Cone(radius, height, 12), bone, offset, rotation);
+        Add(*Primitives::Cone(radius, height, coarse_ ? 6 : 12), bone, offset, rotation);
     }
     // A flat rectangle facing +Z (the body's front), texture upright.
     void FrontQuad(HumanBone bone, const Vector3& centre, float width, float height) {
@@ -210,8 +214,8 @@ void Eyes(BodyMesh& m, const HumanoidSkin& skin) {
         return;
     }
     const float front = skin.pattern == SkinPattern::Robot ? 0.125f : 0.128f;
-    m.Ball(B::Head, {-0.05f, 0.14f, front}, 0.022f);
-    m.Ball(B::Head, {0.05f, 0.14f, front}, 0.022f);
+    m.Dot(B::Head, {-0.05f, 0.14f, front}, 0.022f);
+    m.Dot(B::Head, {0.05f, 0.14f, front}, 0.022f);
     if (skin.masked) return;
     m.Box(B::Head, {0, 0.07f, 0.132f}, {0.05f, 0.01f, 0.01f});  // mouth
 }
@@ -294,6 +298,17 @@ std::shared_ptr<Mesh> HumanoidBody::Build(const HumanoidSkin& skin, BodyPart par
 
 std::string HumanoidBody::ShadowKey(const HumanoidSkin& skin) {
     return "shadow" + std::to_string(static_cast<int>(skin.pattern));
+}
+
+std::shared_ptr<Mesh> HumanoidBody::BuildHatShadow(const HumanoidSkin& skin) {
+    BodyMesh m(true);
+    Hat(m, skin.hat);
+    if (m.empty()) return nullptr;
+    return m.Finish("Humanoid Hat Shadow");
+}
+
+std::string HumanoidBody::HatShadowKey(const HumanoidSkin& skin) {
+    return "hatshadow" + std::to_string(static_cast<int>(skin.hat));
 }
 
 std::shared_ptr<Mesh> HumanoidBody::BuildShadow(const HumanoidSkin& skin) {

@@ -22,6 +22,9 @@ public:
     // place of its parts; eyes, patches and masks cast none, hats their own.
     static std::shared_ptr<Mesh> BuildShadow(const HumanoidSkin& skin);
     static std::string ShadowKey(const HumanoidSkin& skin);
+    // The hat's coarse stand-in for the shadow pass; null without a hat.
+    static std::shared_ptr<Mesh> BuildHatShadow(const HumanoidSkin& skin);
+    static std::string HatShadowKey(const HumanoidSkin& skin);
 };
 
 }  // namespace engine

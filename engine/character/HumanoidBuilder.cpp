@@ -122,7 +122,8 @@ HumanoidModel* HumanoidBuilder::BuildModel(Humanoid& h, int skinIndex) {
         model->parts_.push_back(HumanoidModel::Part{part, r, material});
         if (part == BodyPart::Hat) model->aliveOnly_.emplace_back(partObject);
     }
-    // The body's shadow is one coarse mesh on its first part; the hat keeps its own.
+    // The body's shadow is one coarse mesh on its first part; the hat casts its own, coarse too.
+    if (SkinnedMeshRenderer* hat = model->renderer(BodyPart::Hat)) hat->shadowMesh = assets.HatShadowMesh(*skin);
     if (SkinnedMeshRenderer* body = model->renderer(BodyPart::Primary)) {
         body->shadowMesh = assets.ShadowMesh(*skin);
         for (const auto& p : model->parts_)
