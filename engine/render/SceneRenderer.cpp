@@ -737,6 +737,9 @@ void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // Runs of items that go down in one draw, nearest first so that early depth testing skips what
+    // they hide; the render queue still comes first.
+    batches_.clear();
     for (std::size_t i = 0; i < opaque_.size();) {
         const Item& a = opaque_[i];
         std::size_t j = i + 1;
@@ -749,13 +752,23 @@ void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned
             while (j < opaque_.size() && opaque_[j].skinGroup && opaque_[j].mesh == a.mesh &&
                    opaque_[j].subMesh == a.subMesh && opaque_[j].look == a.look)
                 ++j;
-        if (j - i > 1 && a.skinGroup)
-            DrawSkinnedInstanced(&opaque_[i], j - i);
-        else if (j - i > 1)
-            DrawInstanced(&opaque_[i], j - i);
+        float nearest = a.distance;
+        for (std::size_t k = i + 1; k < j; ++k) nearest = std::min(nearest, opaque_[k].distance);
+        batches_.push_back({i, j - i, nearest, a.queue});
+        i = j;
+    }
+    std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.distance < b.distance;
+    });
+    for (const Batch& b : batches_) {
+        const Item& a = opaque_[b.first];
+        if (b.count > 1 && a.skinGroup)
+            DrawSkinnedInstanced(&a, b.count);
+        else if (b.count > 1)
+            DrawInstanced(&a, b.count);
         else
             DrawItem(a);
-        i = j;
     }
 
     glEnable(GL_BLEND);

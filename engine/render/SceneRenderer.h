@@ -26,7 +26,7 @@ struct WorldFrame {
     const Light* light = nullptr;
 };
 
-// Draws the world as one camera sees it: shadow map, opaque meshes front to back by state,
+// Draws the world as one camera sees it: shadow map, opaque meshes grouped by state, nearest group first,
 // then see-through meshes, ribbons, particles and 3D text back to front.
 class SceneRenderer {
 public:
@@ -99,6 +99,12 @@ private:
     bool shadowsOn_ = false;
     std::shared_ptr<Texture> particleTexture_;
     std::vector<Item> opaque_;
+    struct Batch {
+        std::size_t first, count;
+        float distance;
+        int queue;
+    };
+    std::vector<Batch> batches_;
     std::vector<GpuInstance> instances_;
     std::vector<Item> transparent_;
     std::vector<GpuVertex> streamVerts_;
