@@ -43,7 +43,8 @@ public:
     }
     // A capsule along the bone's Y axis.
     void Limb(HumanBone bone, const Vector3& offset, float radius, float height) {
-        Add(*Primitives::Capsule(radius, height, coarse_ ? 6 : 12, coarse_ ? 1 : 4), bone, offset);
+        // Two rings round each end: the ends sit inside the next limb or the trunk.
+        Add(*Primitives::Capsule(radius, height, coarse_ ? 6 : 12, coarse_ ? 1 : 2), bone, offset);
     }
     void Ball(HumanBone bone, const Vector3& offset, float radius, const Vector3& scale = {1, 1, 1}) {
         Add(*Primitives::Sphere(radius, coarse_ ? 8 : 16, coarse_ ? 5 : 10), bone, offset, Quat::Identity(),
