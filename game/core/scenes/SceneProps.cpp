@@ -8,6 +8,7 @@
 #include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
+#include "engine/mesh/RenderSettings.h"
 #include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -73,6 +74,20 @@ engine::GameObject* Sun(engine::Scene& scene, engine::Vector3 euler, float inten
     sun->transform()->SetEulerAngles(euler);
     sun->AddComponent<engine::Light>()->intensity = intensity;
     return sun;
+}
+
+engine::GameObject* Light(engine::Scene& scene, const Lighting& lighting) {
+    using engine::RenderSettings;
+    RenderSettings::Reset();
+    RenderSettings::ambientLight = lighting.ambient;
+    if (lighting.fog) {
+        RenderSettings::fog = true;
+        RenderSettings::fogColor = lighting.fog->color;
+        RenderSettings::fogStartDistance = lighting.fog->start;
+        RenderSettings::fogEndDistance = lighting.fog->end;
+    }
+    RenderSettings::shadowDistance = lighting.shadowDistance;
+    return Sun(scene, lighting.sunEuler, lighting.sunIntensity);
 }
 
 engine::Transform* Marker(const std::string& name, engine::Scene& scene, engine::Vector3 at,

@@ -32,6 +32,26 @@ engine::GameObject* Block(const std::string& name, engine::Transform* parent, en
 // The scene's sun: a directional light turned to `euler`.
 engine::GameObject* Sun(engine::Scene& scene, engine::Vector3 euler, float intensity);
 
+// Linear fog fading into `color` between `start` and `end` metres from the camera.
+struct Fog {
+    engine::Color color;
+    float start = 20.f;
+    float end = 80.f;
+};
+
+// A scene's light and air.
+struct Lighting {
+    engine::Color ambient;
+    std::optional<Fog> fog;  // none: clear air
+    float shadowDistance = 40.f;
+    engine::Vector3 sunEuler;
+    float sunIntensity = 0.8f;
+};
+
+// Sets the scene-wide light and fog from a clean slate, so nothing is left from the scene before,
+// and makes the sun.
+engine::GameObject* Light(engine::Scene& scene, const Lighting& lighting);
+
 // An empty marker at `at`, facing `look`: a camera pose or a spot the scene's code reads.
 engine::Transform* Marker(const std::string& name, engine::Scene& scene, engine::Vector3 at,
                           engine::Vector3 look);

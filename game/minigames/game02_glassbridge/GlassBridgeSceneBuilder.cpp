@@ -6,7 +6,6 @@
 #include "engine/math/QuaternionMath.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/ui/Canvas.h"
@@ -52,16 +51,6 @@ constexpr Color kDoorFrame = Color::Hex(0x14182B);
 constexpr Color kYou = Color::Hex(0x22E07A);
 
 constexpr Vector3 kPlayerStart{0, 0, 0};
-
-void BuildAir() {
-    engine::RenderSettings::Reset();
-    engine::RenderSettings::ambientLight = Color(0.5f, 0.52f, 0.62f, 1.f);
-    engine::RenderSettings::fog = true;
-    engine::RenderSettings::fogColor = kBackdrop;
-    engine::RenderSettings::fogStartDistance = 28.f;
-    engine::RenderSettings::fogEndDistance = 70.f;
-    engine::RenderSettings::shadowDistance = 45.f;
-}
 
 // A deck on a tall pillar that drops into the dark; its top at y = 0.
 Transform* Deck(const std::string& name, Transform* parent, Vector3 centre, Vector3 size, Color color) {
@@ -195,14 +184,17 @@ void BuildPanels(engine::Scene& scene, Game2Control* control) {
 }  // namespace
 
 void BuildGlassBridgeScene(engine::Scene& scene) {
-    BuildAir();
     engine::Layers::SetName(BridgeBuilder::kGlassLayer, "Glass");
     engine::Layers::SetName(BridgeBuilder::kShardLayer, "Shards");
     for (int layer = 0; layer < engine::Layers::kCount; ++layer)
         engine::Physics::IgnoreLayerCollision(BridgeBuilder::kShardLayer, layer);
 
     CreateGameMaster(scene, true);
-    SceneProps::Sun(scene, {50, -30, 0}, 0.8f);
+    SceneProps::Light(scene, {.ambient = Color(0.5f, 0.52f, 0.62f, 1.f),
+                              .fog = SceneProps::Fog{kBackdrop, 28.f, 70.f},
+                              .shadowDistance = 45.f,
+                              .sunEuler = {50, -30, 0},
+                              .sunIntensity = 0.8f});
     RegisterMagicSprite();
 
     GameObject* controlObject = GameObject::Create("Game2Control", scene);

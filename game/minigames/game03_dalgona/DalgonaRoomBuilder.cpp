@@ -4,7 +4,6 @@
 
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
-#include "engine/mesh/RenderSettings.h"
 #include "game/core/scenes/SceneProps.h"
 #include "game/minigames/game03_dalgona/DalgonaCaseBuilder.h"
 #include "game/minigames/game03_dalgona/DalgonaLayout.h"
@@ -44,9 +43,10 @@ void Table(const std::string& name, engine::Transform* parent, Vector3 at, float
 }  // namespace
 
 void DalgonaRoomBuilder::BuildRoom(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.66f, 0.62f, 0.6f, 1.f);
-    engine::RenderSettings::shadowDistance = 30.f;
-    SceneProps::Sun(scene, {58, -30, 0}, 0.7f);
+    SceneProps::Light(scene, {.ambient = Color(0.66f, 0.62f, 0.6f, 1.f),
+                              .shadowDistance = 30.f,
+                              .sunEuler = {58, -30, 0},
+                              .sunIntensity = 0.7f});
 
     engine::Transform* room = engine::GameObject::Create("Room", scene)->transform();
     const float w = L::kRoomHalfWidth, d = L::kRoomHalfDepth, h = L::kWallHeight;

@@ -9,7 +9,6 @@
 #include "engine/character/Humanoid.h"
 #include "engine/core/SceneManager.h"
 #include "engine/mesh/Primitives.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameMaster.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -65,13 +64,11 @@ engine::Transform* Hips(const Plinkar::Character* character) {
 }
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.6f, 0.63f, 0.68f, 1.f);
-    engine::RenderSettings::fog = true;
-    engine::RenderSettings::fogColor = kSky;
-    engine::RenderSettings::fogStartDistance = 22.f;
-    engine::RenderSettings::fogEndDistance = 60.f;
-    engine::RenderSettings::shadowDistance = 25.f;
-    SceneProps::Sun(scene, {50, -30, 0}, 0.8f);
+    SceneProps::Light(scene, {.ambient = Color(0.6f, 0.63f, 0.68f, 1.f),
+                              .fog = SceneProps::Fog{kSky, 22.f, 60.f},
+                              .shadowDistance = 25.f,
+                              .sunEuler = {50, -30, 0},
+                              .sunIntensity = 0.8f});
 }
 
 PlayerControl* BuildPlayer(engine::Scene& scene, const engine::Bounds& yard) {

@@ -9,7 +9,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -187,13 +186,11 @@ void BuildClouds() {
 }
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.62f, 0.64f, 0.7f, 1.f);
-    engine::RenderSettings::fog = true;
-    engine::RenderSettings::fogColor = kSky;
-    engine::RenderSettings::fogStartDistance = 25.f;
-    engine::RenderSettings::fogEndDistance = 75.f;
-    engine::RenderSettings::shadowDistance = 35.f;
-    SceneProps::Sun(scene, {52, -35, 0}, 0.75f);
+    SceneProps::Light(scene, {.ambient = Color(0.62f, 0.64f, 0.7f, 1.f),
+                              .fog = SceneProps::Fog{kSky, 25.f, 75.f},
+                              .shadowDistance = 35.f,
+                              .sunEuler = {52, -35, 0},
+                              .sunIntensity = 0.75f});
 }
 
 }  // namespace

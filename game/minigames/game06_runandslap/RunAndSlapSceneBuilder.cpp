@@ -4,7 +4,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -219,13 +218,11 @@ GameObject* BuildNativeAdsContainer(const engine::Component* canvas) {
 }
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.66f, 0.62f, 0.7f, 1.f);
-    engine::RenderSettings::fog = true;
-    engine::RenderSettings::fogColor = kSky;
-    engine::RenderSettings::fogStartDistance = 30.f;
-    engine::RenderSettings::fogEndDistance = 80.f;
-    engine::RenderSettings::shadowDistance = 30.f;
-    SceneProps::Sun(scene, {50, -35, 0}, 0.8f);
+    SceneProps::Light(scene, {.ambient = Color(0.66f, 0.62f, 0.7f, 1.f),
+                              .fog = SceneProps::Fog{kSky, 30.f, 80.f},
+                              .shadowDistance = 30.f,
+                              .sunEuler = {50, -35, 0},
+                              .sunIntensity = 0.8f});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/core/Layers.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -163,10 +162,10 @@ void BuildCamera() {
 }
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.6f, 0.62f, 0.68f, 1.f);
-    engine::RenderSettings::fog = false;
-    engine::RenderSettings::shadowDistance = 40.f;
-    SceneProps::Sun(scene, {58, -30, 0}, 0.8f);
+    SceneProps::Light(scene, {.ambient = Color(0.6f, 0.62f, 0.68f, 1.f),
+                              .shadowDistance = 40.f,
+                              .sunEuler = {58, -30, 0},
+                              .sunIntensity = 0.8f});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/mesh/ShapeExtruder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
@@ -159,13 +158,11 @@ CameraControl* BuildCamera(engine::Scene& scene, Transform* player) {
 }
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.66f, 0.68f, 0.74f, 1.f);
-    engine::RenderSettings::fog = true;
-    engine::RenderSettings::fogColor = kSky;
-    engine::RenderSettings::fogStartDistance = 30.f;
-    engine::RenderSettings::fogEndDistance = 90.f;
-    engine::RenderSettings::shadowDistance = 40.f;
-    SceneProps::Sun(scene, {50, -30, 0}, 0.8f);
+    SceneProps::Light(scene, {.ambient = Color(0.66f, 0.68f, 0.74f, 1.f),
+                              .fog = SceneProps::Fog{kSky, 30.f, 90.f},
+                              .shadowDistance = 40.f,
+                              .sunEuler = {50, -30, 0},
+                              .sunIntensity = 0.8f});
 }
 
 }  // namespace

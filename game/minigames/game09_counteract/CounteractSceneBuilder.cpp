@@ -5,7 +5,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -138,10 +137,10 @@ PanelInGame* BuildHud(const engine::Component* canvas, engine::Ref<engine::Joyst
 }
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.62f, 0.6f, 0.66f, 1.f);
-    engine::RenderSettings::fog = false;
-    engine::RenderSettings::shadowDistance = 35.f;
-    SceneProps::Sun(scene, {60, -30, 0}, 0.85f);
+    SceneProps::Light(scene, {.ambient = Color(0.62f, 0.6f, 0.66f, 1.f),
+                              .shadowDistance = 35.f,
+                              .sunEuler = {60, -30, 0},
+                              .sunIntensity = 0.85f});
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/mesh/Texture.h"
 #include "engine/particles/ParticlePresets.h"
 #include "engine/ui/Canvas.h"
@@ -105,13 +104,11 @@ void BuildCamera(engine::Scene& scene, Transform* player) {
 }
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.64f, 0.68f, 0.74f, 1.f);
-    engine::RenderSettings::fog = true;
-    engine::RenderSettings::fogColor = kSky;
-    engine::RenderSettings::fogStartDistance = 45.f;
-    engine::RenderSettings::fogEndDistance = 110.f;
-    engine::RenderSettings::shadowDistance = 25.f;
-    SceneProps::Sun(scene, {50, -30, 0}, 0.8f);
+    SceneProps::Light(scene, {.ambient = Color(0.64f, 0.68f, 0.74f, 1.f),
+                              .fog = SceneProps::Fog{kSky, 45.f, 110.f},
+                              .shadowDistance = 25.f,
+                              .sunEuler = {50, -30, 0},
+                              .sunIntensity = 0.8f});
 }
 
 }  // namespace

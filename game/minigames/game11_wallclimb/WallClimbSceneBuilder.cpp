@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/camera/Camera.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/follow/CameraManager.h"
 #include "game/core/scenes/CoreScenes.h"
@@ -55,13 +54,11 @@ void BuildCameraRig(engine::Scene& scene, Transform* climber) {
 }
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.66f, 0.68f, 0.74f, 1.f);
-    engine::RenderSettings::fog = true;
-    engine::RenderSettings::fogColor = kSky;
-    engine::RenderSettings::fogStartDistance = 30.f;
-    engine::RenderSettings::fogEndDistance = 70.f;
-    engine::RenderSettings::shadowDistance = 35.f;
-    SceneProps::Sun(scene, {40, -25, 0}, 0.85f);
+    SceneProps::Light(scene, {.ambient = Color(0.66f, 0.68f, 0.74f, 1.f),
+                              .fog = SceneProps::Fog{kSky, 30.f, 70.f},
+                              .shadowDistance = 35.f,
+                              .sunEuler = {40, -25, 0},
+                              .sunIntensity = 0.85f});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
@@ -80,10 +79,10 @@ void BuildCamera(engine::Scene& scene, engine::Transform* leader) {
 }
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.6f, 0.62f, 0.7f, 1.f);
-    engine::RenderSettings::fog = false;
-    engine::RenderSettings::shadowDistance = 30.f;
-    SceneProps::Sun(scene, {55, -35, 0}, 0.85f);
+    SceneProps::Light(scene, {.ambient = Color(0.6f, 0.62f, 0.7f, 1.f),
+                              .shadowDistance = 30.f,
+                              .sunEuler = {55, -35, 0},
+                              .sunIntensity = 0.85f});
 }
 
 }  // namespace

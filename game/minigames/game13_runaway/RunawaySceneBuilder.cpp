@@ -5,7 +5,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
@@ -39,13 +38,11 @@ using T = RunawayTuning;
 constexpr Color kSky = Color::Hex(0xA8DCF5);
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.64f, 0.66f, 0.72f, 1.f);
-    engine::RenderSettings::fog = true;
-    engine::RenderSettings::fogColor = kSky;
-    engine::RenderSettings::fogStartDistance = 40.f;
-    engine::RenderSettings::fogEndDistance = 95.f;
-    engine::RenderSettings::shadowDistance = 30.f;
-    SceneProps::Sun(scene, {55, -35, 0}, 0.85f);
+    SceneProps::Light(scene, {.ambient = Color(0.64f, 0.66f, 0.72f, 1.f),
+                              .fog = SceneProps::Fog{kSky, 40.f, 95.f},
+                              .shadowDistance = 30.f,
+                              .sunEuler = {55, -35, 0},
+                              .sunIntensity = 0.85f});
 }
 
 void BuildCamera(engine::Scene& scene, Transform* centre) {

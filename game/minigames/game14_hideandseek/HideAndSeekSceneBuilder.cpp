@@ -4,7 +4,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/math/Random.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scenes/CoreScenes.h"
 #include "game/core/scenes/MainCamera.h"
@@ -63,10 +62,10 @@ void BuildCamera(engine::Scene& scene, Transform* player) {
 }
 
 void BuildLight(engine::Scene& scene) {
-    engine::RenderSettings::ambientLight = Color(0.6f, 0.6f, 0.66f, 1.f);
-    engine::RenderSettings::fog = false;
-    engine::RenderSettings::shadowDistance = 40.f;
-    SceneProps::Sun(scene, {55, -35, 0}, 0.85f);
+    SceneProps::Light(scene, {.ambient = Color(0.6f, 0.6f, 0.66f, 1.f),
+                              .shadowDistance = 40.f,
+                              .sunEuler = {55, -35, 0},
+                              .sunIntensity = 0.85f});
 }
 
 }  // namespace

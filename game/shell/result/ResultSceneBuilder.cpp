@@ -3,22 +3,21 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
-#include "engine/mesh/Light.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "game/core/Static.h"
+#include "game/core/components/UILightningButton.h"
 #include "game/core/panels/PanelBase.h"
 #include "game/core/panels/UIMove.h"
-#include "game/core/components/UILightningButton.h"
 #include "game/core/panels/UIScale.h"
 #include "game/core/scenes/CoreScenes.h"
 #include "game/core/scenes/MainCamera.h"
+#include "game/core/scenes/SceneProps.h"
 #include "game/services/rate/RatePopupBuilder.h"
 #include "game/services/ratingpanel/PanelRatingBuilder.h"
 #include "game/shell/ads/VideoBadge.h"
@@ -120,16 +119,14 @@ void LyingCharacter() {
     engine::GameObject::Create("RewardResult")->AddComponent<RewardResult>()->character = character;
 }
 
-void World() {
+void World(engine::Scene& scene) {
     engine::Camera* cam =
         MainCamera::Create(nullptr, {Color::Hex(0x1F2430), 55.f, 1000.f}, MainCamera::View::WholeScreen);
     auto* camera = cam->gameObject();
     camera->transform()->SetLocalPosition({0, 4.6f, -2.6f});
     camera->transform()->LookAt(Vector3(0, 0, 1.0f));
-    auto* light = engine::GameObject::Create("Light");
-    light->transform()->SetLocalEulerAngles({55, -30, 0});
-    light->AddComponent<engine::Light>()->intensity = 0.75f;
-    engine::RenderSettings::ambientLight = Color(0.62f, 0.62f, 0.68f, 1);
+    SceneProps::Light(
+        scene, {.ambient = Color(0.62f, 0.62f, 0.68f, 1), .sunEuler = {55, -30, 0}, .sunIntensity = 0.75f});
 }
 
 // --- the panels ---
@@ -298,7 +295,7 @@ void BuildShellResultScene(engine::Scene& scene) {
     BuildResultScene(scene);
     ShellUi::RegisterSprites();
     RegisterCoinSprite();
-    World();
+    World(scene);
     LyingCharacter();
 
     auto* control =
