@@ -51,7 +51,7 @@ TEST_F(RedGreenLightScreenshotTest, IntroPlayOnGreenAndRedAndTheEnd) {
 
     ASSERT_TRUE(Run([] { return Green(); }, [] { return Player()->isWin; }, 50));
     StepSeconds(0.5);
-    EXPECT_GT(fifteen::testing::ConfettiInView("wineffet"), 5) << "the win's confetti is in view";
+    EXPECT_GT(fifteen::testing::ConfettiInView("wineffet"), 0) << "the win's confetti is in view";
     StepSeconds(2.0);
     Shot("game01_end_win");
 }

@@ -57,7 +57,7 @@ TEST_F(MarblesScreenshotTest, WinAndLose) {
     ASSERT_EQ(Master()->TypeStateGame(), TypeStateGame::GameWin);
     StepSeconds(1.5);
     Shoot("game04_end_win");
-    EXPECT_GT(fifteen::testing::ConfettiInView("WinFx"), 5) << "the win's confetti is in view";
+    EXPECT_GT(fifteen::testing::ConfettiInView("WinFx"), 0) << "the win's confetti is in view";
 }
 
 TEST_F(MarblesScreenshotTest, Lose) {

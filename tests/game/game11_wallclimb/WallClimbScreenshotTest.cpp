@@ -55,7 +55,7 @@ TEST_F(WallClimbScreenshotTest, StartCircleCrossAndWin) {
     StepSeconds(1.4);
     ASSERT_EQ(Master()->TypeStateGame(), TypeStateGame::GameWin);
     Shoot("game11_end_win");
-    EXPECT_GT(fifteen::testing::ConfettiInView("WinFx"), 5) << "the win's confetti is in view";
+    EXPECT_GT(fifteen::testing::ConfettiInView("WinFx"), 0) << "the win's confetti is in view";
 }
 
 TEST_F(WallClimbScreenshotTest, TheFall) {

@@ -8,7 +8,9 @@
 namespace fifteen::testing {
 
 // Pieces of the shown confetti named `name` that the main camera draws on screen: a burst left
-// behind by a camera flying to its win view, or never shown, counts none.
+// behind by a camera flying to its win view, or never shown, counts none. How many are in view a
+// moment after the burst goes with the particles' seed (each system's instance id, so one more
+// component anywhere in the scene changes it): ask for some, not for a number.
 inline int ConfettiInView(const std::string& name) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return 0;
