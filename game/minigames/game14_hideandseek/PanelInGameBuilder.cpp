@@ -50,8 +50,7 @@ PanelInGameParts BuildPanelInGame(const engine::Component* parent) {
     panel->_slider = TimeBar(timer);
     panel->_timer = timer->gameObject();
     // Under the clock, so it stays clear of the stick and the booster in a short view.
-    ShellUi::Label("Hint", root, "HIDE BEHIND THE CRATES", 46, ShellUi::kWhite, ShellUi::kTop, {0, -360},
-                   {760, 70});
+    MiniGameUi::Hint("Hint", root, "HIDE BEHIND THE CRATES", 46, ShellUi::kTop, {0, -353}, {740, 70});
 
     parts.joystick = MiniGameUi::FloatingJoystick(root);
     parts.booster = BuildIngameBooster<BoosterSpeedIngame>(root, "IncreaseSpeed", "SPEED", "Arrow",

@@ -45,6 +45,19 @@ engine::Text* MiniGameUi::Clock(const std::string& name, const engine::Component
     return label;
 }
 
+engine::RectTransform* MiniGameUi::Hint(const std::string& name, const engine::Component* parent,
+                                        const std::string& text, float fontSize, engine::Vector2 anchor,
+                                        engine::Vector2 position, engine::Vector2 size) {
+    auto* back = ShellUi::Box(name, parent, anchor, position, size, ShellUi::kInk.WithAlpha(0.7f));
+    back->raycastTarget = false;
+    auto* label = ShellUi::Label("Text", back, text, fontSize, ShellUi::kWhite, ShellUi::kCenter, {0, 2},
+                                 {size.x - 40, size.y - 10});
+    label->enableAutoSizing = true;
+    label->fontSizeMin = fontSize * 0.6f;
+    label->fontSizeMax = fontSize;
+    return back->rectTransform();
+}
+
 UIMove* MiniGameUi::Slide(engine::RectTransform* element, engine::Vector2 from, float duration) {
     auto* anim = element->gameObject()->AddComponent<UIMove>();
     anim->_showPos = element->anchoredPosition3D();

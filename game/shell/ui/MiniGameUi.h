@@ -33,6 +33,10 @@ public:
                                float dialDiameter, const ClockLook& look, const std::string& labelName,
                                const std::string& text, float fontSize);
 
+    // A line of advice on a dim box, readable over a light floor as over a dark one; returns the box.
+    static engine::RectTransform* Hint(const std::string& name, const engine::Component* parent,
+                                       const std::string& text, float fontSize, engine::Vector2 anchor,
+                                       engine::Vector2 position, engine::Vector2 size);
     // A floating stick: a finger anywhere on the lower part of the screen takes it.
     static engine::Joystick* FloatingJoystick(const engine::Component* parent);
 
