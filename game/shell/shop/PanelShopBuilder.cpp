@@ -10,15 +10,16 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "game/core/components/FitInParent.h"
 #include "game/core/panels/UIFade.h"
 #include "game/core/panels/UIScale.h"
 #include "game/shell/ads/VideoBadge.h"
+#include "game/shell/panels/AdZoneInset.h"
 #include "game/shell/result/CoinBoardBuilder.h"
 #include "game/shell/shop/PanelShop.h"
 #include "game/shell/shop/RawPreviewCharBuilder.h"
 #include "game/shell/shop/SkinCatalogue.h"
 #include "game/shell/shop/SkinIcons.h"
-#include "game/shell/ui/BottomAdZone.h"
 #include "game/shell/ui/ShellUi.h"
 
 namespace {
@@ -170,14 +171,17 @@ PanelShopParts BuildPanelShop(int sortingOrder) {
     fade->_showValue = ShellUi::kDim;
     fade->m_duration = 0.2f;
 
-    // The card hangs from the top and shrinks, when it must, to leave the bottom ad zone free: the shop
-    // shows the zone while it is open.
-    const float room = BottomAdZone::CanvasHeight() - BottomAdZone::Height() - 2 * kMargin;
-    const float scale = std::clamp(room / kCardSize.y, 0.5f, 1.f);
-    auto* card = ShellUi::Node("Card", root, ShellUi::kTop, {0, -kMargin}, kCardSize);
+    // The card hangs from the top of the room above the bottom ad zone, which the shop shows while it is
+    // open, and shrinks to fit that room whenever the zone or the screen changes.
+    auto* room = ShellUi::FullScreen("Room", root);
+    room->gameObject()->AddComponent<AdZoneInset>()->_follow = AdZoneInset::Follow::AnyAd;
+    auto* fit = ShellUi::Node("Fit", room, ShellUi::kTop, {0, -kMargin}, kCardSize);
+    fit->SetPivot({0.5f, 1});
+    fit->SetAnchoredPosition({0, -kMargin});
+    fit->gameObject()->AddComponent<FitInParent>()->_margin = kMargin;
+    auto* card = ShellUi::Node("Card", fit, ShellUi::kTop, {0, 0}, kCardSize);
     card->SetPivot({0.5f, 1});
-    card->SetAnchoredPosition({0, -kMargin});
-    card->transform()->SetLocalScale({scale, scale, 1});
+    card->SetAnchoredPosition({0, 0});
     // Positions below are from the card's top edge.
     const auto at = [](float x, float fromTop) { return Vector2{x, -fromTop}; };
     ShellUi::Box("Shadow", card, ShellUi::kTop, at(0, kCardSize.y * 0.5f + 14), kCardSize, ShellUi::kInk.WithAlpha(0.35f))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/mesh/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -94,6 +95,41 @@ TEST_F(DalgonaAdsTest, TheBoardLeavesRoomForTheShopAndComesBackASecondAfterItClo
     EXPECT_GT(Where().z, 900.f) << "back before its second";
     StepSeconds(0.3);
     EXPECT_EQ(Where(), kOnTheWall);
+}
+
+// On a dense phone the zone is tall: the shop's card shrinks to the room above it, at each opening and
+// when the window changes shape while the shop is open.
+TEST_F(DalgonaAdsTest, TheShopsCardFitsTheRoomAboveTheZone) {
+    platform::Scenario::Current().max.density = 2.f;
+    BootWithAds();
+    ASSERT_TRUE(RunUntil([] { return Zone().IsMrecInZone(); }, 40) < 40);
+    const auto card = []() -> engine::Rect {
+        engine::Canvas::ForceUpdateCanvases();
+        const auto* shop = engine::Object::FindObjectOfType<PanelShop>();
+        const engine::Transform* back = shop ? shop->transform()->Find("Room/Fit/Card/Back") : nullptr;
+        return back ? back->GetComponent<engine::RectTransform>()->screenRect() : engine::Rect{};
+    };
+    TapButton("BtnShop");
+    StepSeconds(0.5);
+    ASSERT_TRUE(Zone().IsMrecInZone());
+    const float fitted = card().height;
+    EXPECT_GT(fitted, 0.f);
+    EXPECT_GE(card().yMin(), Zone().ReservedTop());
+    Shoot("game03_zone_shop_dense");
+
+    // A taller window leaves more room: the card grows into it, still clear of the zone.
+    engine::Screen::SetSize(540, 1170);
+    StepSeconds(0.2);
+    EXPECT_GT(card().height, fitted);
+    EXPECT_GE(card().yMin(), Zone().ReservedTop()) << "while open";
+
+    engine::Screen::SetSize(540, 960);
+    TapButton("BtnClose");
+    StepSeconds(1.5);
+    TapButton("BtnShop");
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(card().height, fitted) << "at the next opening";
+    EXPECT_GE(card().yMin(), Zone().ReservedTop()) << "at the next opening";
 }
 
 TEST_F(DalgonaAdsTest, TheBottomZoneThroughTheLobbyTheShopThePlayAndTheResultScene) {
