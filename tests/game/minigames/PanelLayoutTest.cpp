@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,9 @@
 #include "game/minigames/game11_wallclimb/WallClimbSceneBuilder.h"
 #include "game/minigames/game12_escape/EscapeSceneBuilder.h"
 #include "game/minigames/game13_runaway/RunawaySceneBuilder.h"
+#include "game/minigames/game14_hideandseek/GameController.h"
 #include "game/minigames/game14_hideandseek/HideAndSeekSceneBuilder.h"
+#include "game/minigames/game14_hideandseek/PlayerController.h"
 #include "game/minigames/game15_mingle/MingleSceneBuilder.h"
 #include "game/services/ads/MrecBannerController.h"
 #include "game/shell/characters/Character.h"
@@ -152,6 +155,45 @@ protected:
         platform::Pump();
     }
 
+    // Where a thumb rests on the stick: low in the play area, just above the native strip.
+    static engine::Vector2 StickCentre() {
+        return {engine::Screen::width() * 0.5f, Zone()->PlayCoveredTop() + engine::Screen::height() * 0.1f};
+    }
+
+    // The runaway: a thumb held on the stick runs the crowd straight ahead, into the soldiers at the
+    // castle with too few, until the offer opens.
+    void HoldToRun() {
+        Run(1);  // the start panel slides away first
+        TouchDown(StickCentre());
+        RunUntil(OfferOpen, 60);
+        TouchUp(StickCentre());
+        Run(frameDt);
+    }
+
+    // Hide and seek: the player walks round in front of the seeker once the count is done, and stands
+    // there until caught.
+    void WalkIntoTheSeekersView() {
+        const auto* control = Game14::GameController::I.get();
+        ASSERT_NE(control, nullptr);
+        const auto* seeker = control->_characters.front().get();
+        ASSERT_NE(seeker, nullptr);
+        const engine::Vector2 centre = StickCentre();
+        const float reach = engine::Screen::width() * 0.1f;
+        Run(1);  // the start panel slides away first
+        TouchDown(centre);
+        for (double t = 0; t < 60 && !OfferOpen(); t += frameDt) {
+            const Game14::PlayerController* player = Game14::PlayerController::I.get();
+            if (!player) break;
+            const engine::Vector3 d =
+                seeker->transform()->position() + seeker->transform()->forward() * 3.f - player->transform()->position();
+            const float length = std::sqrt(d.x * d.x + d.z * d.z);
+            TouchMove(length > 0.4f ? centre + engine::Vector2{d.x, d.z} * (reach / length) : centre);
+            Run(frameDt);
+        }
+        TouchUp(centre);
+        Run(frameDt);
+    }
+
     void ReachScreen(const ScreenCase& c) {
         // The lose panel's other variant, by the remote rule.
         if (c.reach == Reach::LosePass) Remote({{"IsPassLevelWhenLose", true}});
@@ -186,6 +228,10 @@ protected:
             case Reach::Lose:
             case Reach::LosePass:
                 StartLevel(c.scene);
+                if (c.scene == Game13::kSceneIndex)
+                    HoldToRun();
+                else if (c.scene == Game14::kSceneIndex)
+                    WalkIntoTheSeekersView();
                 for (int s = 0; s < 300 && !OfferOpen(); ++s) {
                     CarelessInput(c.scene);
                     RunUntil(OfferOpen, 1);
@@ -271,9 +317,8 @@ std::vector<ScreenCase> Cases() {
                 out.push_back({std::string("Lobby_") + l.name + s, l.scene, Reach::Lobby, shape});
             // In play and in the revive offer, the strip in place.
             out.push_back({std::string("Play_") + l.name + s, l.scene, Reach::Play, shape});
-            // A careless player never loses the runaway or the hide-and-seek (both need a player who
-            // moves), and the wall climb holds no offer.
-            if (l.scene != 12 && l.scene != 14 && l.scene != 15)
+            // The wall climb holds no offer.
+            if (l.scene != 12)
                 out.push_back({std::string("Revive_") + l.name + s, l.scene, Reach::Revive, shape});
         }
         out.push_back({"SettingsMrec" + s, 6, Reach::SettingsMrec, shape});
