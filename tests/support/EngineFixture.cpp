@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "engine/math/Random.h"
+
 namespace fifteen::testing {
 
 void EngineFixture::SetUp() {
     engine::Log::SetConsoleMinLevel(engine::LogLevel::Warning);
     log_ = std::make_unique<engine::LogCapture>();
     engine_ = std::make_unique<engine::Engine>();
+    // The one global generator lives on from the test before; each test draws as a fresh process does.
+    engine::Random::InitState(0);
 }
 
 void EngineFixture::TearDown() {
