@@ -19,7 +19,7 @@ endfunction()
 
 # One test program per folder of tests, linked against the named libraries.
 function(fifteen_tests name dir)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "JOBS" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT srcs)
     return()
@@ -29,5 +29,9 @@ function(fifteen_tests name dir)
   target_link_libraries(${name} PRIVATE ${T_DEPS} fifteen_testing GTest::gmock GTest::gtest_main)
   # Tests that read files of the repository (config examples, assets) find them here.
   target_compile_definitions(${name} PRIVATE FIFTEEN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  if(NOT T_JOBS)
+    set(T_JOBS 1)
+  endif()
+  # JOBS: how many of ctest's parallel slots one test takes.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" PROCESSORS ${T_JOBS})
 endfunction()

@@ -131,15 +131,18 @@ TEST_P(WindowPlayTest, APlayerPlaysInARealWindow) {
                                    "--scenario", (dir / "scenario.json").string(), "--seconds", "240"},
                                   &why))
         << why;
-    // A loaded machine (or a sanitizer build) may take a while to draw its first frame: wait for it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    auto loading = session.Grab("loading", &why);
-    for (int tries = 0; loading && loading->DistinctColours() <= 4u && tries < 60; ++tries) {
+    // A loaded machine (or a sanitizer build) may take a while to draw its first frame: wait for it,
+    // while the loading scene still runs, since later grabs are judged against it.
+    std::optional<XwdImage> loading;
+    for (int tries = 0; !loading && tries < 240; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        loading = session.Grab("loading", &why);
+        const bool lobbyStarted = session.CountInLog(kSceneStarted) >= 2;
+        auto shot = session.Grab("loading", &why);
+        ASSERT_TRUE(shot) << why;
+        if (shot->DistinctColours() > 4u) loading = std::move(shot);
+        if (lobbyStarted) break;
     }
-    ASSERT_TRUE(loading) << why;
-    EXPECT_GT(loading->DistinctColours(), 4u) << "the loading screen is blank";
+    ASSERT_TRUE(loading) << "the loading screen was never drawn while the loading scene ran";
 
     for (const Step& step : run.steps) {
         switch (step.kind) {
