@@ -15,6 +15,7 @@
 #include "engine/mesh/SkinnedMeshRenderer.h"
 #include "engine/mesh/SpriteRenderer.h"
 #include "engine/mesh/TextMesh.h"
+#include "engine/mesh/Texture.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -89,6 +90,40 @@ TEST_F(WorldRenderTest, ABoxCastsAShadowOnTheFloor) {
     const Color shadowed = PixelAt(width / 2, height / 2 + 40);
     const Color lit = PixelAt(width / 2, height / 2 - 40);
     EXPECT_LT(luminance(shadowed), luminance(lit) * 0.8f);
+}
+
+// Each draw's shader is built for what it uses: the shadow tap, the texture read and the fog are
+// there exactly where the draw needs them.
+TEST_F(WorldRenderTest, OnlyAReceiverIsShadowedAndOnlyATexturedMeshShowsItsTexture) {
+    engine::RenderSettings::Reset();
+    engine::MeshRenderer* plain = nullptr;
+    LoadScene([&](engine::Scene&) {
+        auto* cam = AddCamera({0, 12, 0}, Color(0.1f, 0.1f, 0.1f));
+        cam->transform()->SetEulerAngles({90, 0, 0});
+        // Two floors side by side, one that takes shadows and one that does not, under a bar across both.
+        AddMesh(engine::Primitives::Cube({4, 0.1f, 10}), {-2, 0, 0}, Color(0.9f, 0.9f, 0.9f));
+        plain = AddMesh(engine::Primitives::Cube({4, 0.1f, 10}), {2, 0, 0}, Color(0.9f, 0.9f, 0.9f));
+        plain->receiveShadows = false;
+        AddMesh(engine::Primitives::Cube({8, 4, 0.5f}), {0, 2, -2}, Color(0.9f, 0.2f, 0.2f));
+        // A black texture on a patch of its own, away from the bar's shadow.
+        auto patch = AddMesh(engine::Primitives::Cube({1, 0.1f, 1}), {0, 0.2f, -4.5f}, Color::White());
+        auto texture = engine::Texture::Create(2, 2, "Black");
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, Color::Black());
+        texture->Apply();
+        patch->sharedMaterial()->SetMainTexture(texture);
+        AddLight({45, 0, 0});
+    });
+    Draw();
+    Keep("receivers");
+    auto luminance = [](const Color& c) { return c.r + c.g + c.b; };
+    // The bar's shadow falls towards +Z, up the frame; about 20 pixels a metre on the floor.
+    const int shade = height / 2 + 20, clear = height / 2 + 80;
+    const int left = width / 2 - 45, right = width / 2 + 45;
+    EXPECT_LT(luminance(PixelAt(left, shade)), luminance(PixelAt(left, clear)) * 0.8f) << "the receiver is shadowed";
+    EXPECT_NEAR(luminance(PixelAt(right, shade)), luminance(PixelAt(right, clear)), 0.02f) << "the other is not";
+    EXPECT_LT(luminance(PixelAt(width / 2, height / 2 - 105)), 0.1f) << "the texture is read";
+    EXPECT_GT(luminance(PixelAt(right, clear)), 1.5f) << "a plain floor keeps its colour";
 }
 
 TEST_F(WorldRenderTest, SkinnedVerticesFollowTheirBone) {
