@@ -102,11 +102,16 @@ void BM_RingStop(benchmark::State& state) {
 }
 BENCHMARK(BM_RingStop)->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// One step of the crowd after each frame of play (the frame itself not timed), over whole plays: the
+// crowd runs, arrives, rests and wanders as it does in play, rather than settling once and for all.
 void BM_CrowdStep(benchmark::State& state) {
     LevelBench match(Match());
-    RunUntilTheCrowdRuns(match);
     auto& mesh = match.engine().Service<engine::NavMesh>();
     for (auto _ : state) {
+        state.PauseTiming();
+        match.Frame();
+        if (match.Spent()) match.NewPlay();
+        state.ResumeTiming();
         mesh.OnUpdate(1.f / 60.f);
         benchmark::ClobberMemory();
     }
