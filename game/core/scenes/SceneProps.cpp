@@ -98,6 +98,14 @@ engine::Transform* Marker(const std::string& name, engine::Scene& scene, engine:
     return point;
 }
 
+engine::Transform* Marker(const std::string& name, engine::Transform* parent, engine::Vector3 at,
+                          engine::Vector3 look) {
+    auto* point = engine::GameObject::Create(name, parent)->transform();
+    point->SetPosition(at);
+    point->LookAt(look);
+    return point;
+}
+
 engine::ParticleSystem* WinConfetti(engine::Transform* parent, engine::Vector3 localPosition,
                                     const ConfettiLook& look) {
     return Confetti(engine::GameObject::Create(look.name, parent), localPosition, look);

@@ -55,6 +55,9 @@ engine::GameObject* Light(engine::Scene& scene, const Lighting& lighting);
 // An empty marker at `at`, facing `look`: a camera pose or a spot the scene's code reads.
 engine::Transform* Marker(const std::string& name, engine::Scene& scene, engine::Vector3 at,
                           engine::Vector3 look);
+// The same under `parent`, at `at` and facing `look` in the world.
+engine::Transform* Marker(const std::string& name, engine::Transform* parent, engine::Vector3 at,
+                          engine::Vector3 look);
 
 // Where a win's confetti differs from the usual burst.
 struct ConfettiLook {

@@ -16,13 +16,6 @@ namespace {
 using engine::Vector3;
 namespace L = DalgonaLayout;
 
-engine::Transform* Pose(const std::string& name, engine::Transform* parent, Vector3 at, Vector3 look) {
-    engine::Transform* pose = engine::GameObject::Create(name, parent)->transform();
-    pose->SetPosition(at);
-    pose->LookAt(look);
-    return pose;
-}
-
 constexpr MainCamera::Look kLook{L::kSky, 60.f, 80.f};
 
 // Close up to the candy: a near plane just in front of the lens.
@@ -56,13 +49,13 @@ CameraControl* CameraRigBuilder::Build(engine::Scene& scene) {
         path->_paths.emplace_back(point);
     }
     control->_pathCam = path;
-    control->_posCamAfterPath = Pose("PosCamAfterPath", poses, L::kAfterPath, L::kTableMiddle);
+    control->_posCamAfterPath = SceneProps::Marker("PosCamAfterPath", poses, L::kAfterPath, L::kTableMiddle);
     engine::Transform* choose = engine::GameObject::Create("PosCamChooseCase", poses)->transform();
     choose->SetPosition(L::kChooseCase);
     choose->SetEulerAngles({90, 0, 0});
     control->_posCamChooseCase = choose;
-    control->_posCamWin = Pose("PosCamWin", poses, L::kCamWin, L::kCamWinLook);
-    control->_posCamLose = Pose("PosCamLose", poses, L::kCamLose, L::kCamLoseLook);
+    control->_posCamWin = SceneProps::Marker("PosCamWin", poses, L::kCamWin, L::kCamWinLook);
+    control->_posCamLose = SceneProps::Marker("PosCamLose", poses, L::kCamLose, L::kCamLoseLook);
 
     engine::GameObject* lose = engine::GameObject::Create("CamLose", scene);
     lose->transform()->SetPosition(L::kCamLoseStart);

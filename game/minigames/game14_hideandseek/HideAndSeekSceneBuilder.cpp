@@ -36,13 +36,6 @@ constexpr Color kSky = Color::Hex(0x23313F);
 constexpr Vector3 kPlayerStart{0, 0, -10.5f};
 constexpr Vector3 kSeekerStart{0, 0, 6.5f};
 
-Transform* View(const std::string& name, Transform* parent, Vector3 at, Vector3 look) {
-    auto* point = GameObject::Create(name, parent)->transform();
-    point->SetPosition(at);
-    point->LookAt(look);
-    return point;
-}
-
 void BuildCamera(engine::Scene& scene, Transform* player) {
     engine::Camera* camera = MainCamera::Create(scene, {kSky, 60.f, 120.f});
     auto* go = camera->gameObject();
@@ -50,14 +43,14 @@ void BuildCamera(engine::Scene& scene, Transform* player) {
     auto* control = go->AddComponent<CameraController>();
     control->_target = player;
     control->_speedFollow = T::kCameraFollowSpeed;
-    control->_default = View("Default", views, {0, 34.f, -24.f}, {0, 0, 0});
-    control->_intro = View("Intro", views, {0, 25.f, -23.f}, {0, 0, -1.5f});
-    control->_start =
-        View("Start", views, kPlayerStart + Vector3{0, 17.f, -7.f}, kPlayerStart + Vector3{0, 0, 4.f});
+    control->_default = SceneProps::Marker("Default", views, {0, 34.f, -24.f}, {0, 0, 0});
+    control->_intro = SceneProps::Marker("Intro", views, {0, 25.f, -23.f}, {0, 0, -1.5f});
+    control->_start = SceneProps::Marker("Start", views, kPlayerStart + Vector3{0, 17.f, -7.f},
+                                         kPlayerStart + Vector3{0, 0, 4.f});
     // On the player, which turns to face the camera at the win.
-    control->_win = View("Win", player, player->position() + Vector3{0, 2.2f, -4.5f},
-                         player->position() + Vector3{0, 1.f, 0});
-    control->_lose = View("Lose", views, kPlayerStart + Vector3{0, 6.f, -6.f}, kPlayerStart);
+    control->_win = SceneProps::Marker("Win", player, player->position() + Vector3{0, 2.2f, -4.5f},
+                                       player->position() + Vector3{0, 1.f, 0});
+    control->_lose = SceneProps::Marker("Lose", views, kPlayerStart + Vector3{0, 6.f, -6.f}, kPlayerStart);
     go->transform()->SetPositionAndRotation(control->_default->position(), control->_default->rotation());
 }
 
