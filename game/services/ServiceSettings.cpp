@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "game/core/utils/ProjectFile.h"
 #include "game/services/EnumRemoteVariable.h"
 #include "platform/Secrets.h"
 
@@ -66,23 +67,7 @@ std::optional<ServiceSettings> ServiceSettings::LoadFile(const std::filesystem::
 }
 
 std::optional<std::filesystem::path> ServiceSettings::FindDefaultFile() {
-    namespace fs = std::filesystem;
-    const fs::path relative = fs::path("config") / "services.json";
-    std::error_code ec;
-    if (const char* dir = std::getenv("FIFTEEN_CONFIG_DIR"); dir && *dir) {
-        const fs::path p = fs::path(dir) / "services.json";
-        if (fs::exists(p, ec)) return p;
-    }
-    std::vector<fs::path> starts = {fs::current_path(ec)};
-    if (const fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec) starts.push_back(exe.parent_path());
-    for (fs::path dir : starts) {
-        for (int depth = 0; depth < 6 && !dir.empty(); ++depth) {
-            if (fs::exists(dir / relative, ec)) return dir / relative;
-            if (dir == dir.parent_path()) break;
-            dir = dir.parent_path();
-        }
-    }
-    return std::nullopt;
+    return ProjectFile::Find(std::filesystem::path("config") / "services.json", "FIFTEEN_CONFIG_DIR");
 }
 
 void ServiceSettings::RegisterSecrets() const {

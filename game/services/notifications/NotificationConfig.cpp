@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "game/core/utils/ProjectFile.h"
 
 NotificationConfig NotificationConfig::LoadFile(const std::filesystem::path& file) {
     NotificationConfig config;
@@ -38,23 +39,7 @@ NotificationConfig NotificationConfig::LoadFile(const std::filesystem::path& fil
 }
 
 std::optional<std::filesystem::path> NotificationConfig::FindDefaultFile() {
-    namespace fs = std::filesystem;
-    const fs::path relative = fs::path("assets") / "notifications.json";
-    std::error_code ec;
-    if (const char* dir = std::getenv("FIFTEEN_ASSETS_DIR"); dir && *dir) {
-        const fs::path p = fs::path(dir) / "notifications.json";
-        if (fs::exists(p, ec)) return p;
-    }
-    std::vector<fs::path> starts = {fs::current_path(ec)};
-    if (const fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec) starts.push_back(exe.parent_path());
-    for (fs::path dir : starts) {
-        for (int depth = 0; depth < 6 && !dir.empty(); ++depth) {
-            if (fs::exists(dir / relative, ec)) return dir / relative;
-            if (dir == dir.parent_path()) break;
-            dir = dir.parent_path();
-        }
-    }
-    return std::nullopt;
+    return ProjectFile::Find(std::filesystem::path("assets") / "notifications.json", "FIFTEEN_ASSETS_DIR");
 }
 
 NotificationConfig NotificationConfig::LoadDefault() {
