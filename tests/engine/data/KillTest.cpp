@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
@@ -9,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Database.h"
 #include "engine/data/Transaction.h"
+#include "tests/engine/data/KilledChild.h"
 #include "tests/engine/data/TempDir.h"
 
 namespace engine {
@@ -56,23 +55,7 @@ TEST(Durability, AKilledWriterLeavesEveryKeyAtItsOldOrNewValue) {
     std::int64_t last = 0;
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            WriteUntilKilled(file, fds[1]);
-        }
-        close(fds[1]);
-        char c = 0;
-        ASSERT_EQ(read(fds[0], &c, 1), 1) << "the writer died before it got going";
-        close(fds[0]);
-        usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(rng));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        ASSERT_TRUE(testing::KillMidway([&](int ready) { WriteUntilKilled(file, ready); }, rng, 30000));
 
         LogCapture log;
         auto db = Database::Open(file);

@@ -1,8 +1,6 @@
 // The player's progress survives the process being killed at any moment of play.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
@@ -14,6 +12,7 @@
 #include "engine/data/SaveStore.h"
 #include "engine/data/Transaction.h"
 #include "game/core/DataManager.h"
+#include "tests/engine/data/KilledChild.h"
 #include "tests/engine/data/TempDir.h"
 
 namespace {
@@ -100,23 +99,8 @@ TEST(KilledWhilePlaying, ProgressNeverGoesBackwardsAndTheFileStaysSound) {
     Progress last;
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            PlayUntilKilled(file, fds[1]);
-        }
-        close(fds[1]);
-        char c = 0;
-        ASSERT_EQ(read(fds[0], &c, 1), 1) << "the player died before its first save";
-        close(fds[0]);
-        usleep(std::uniform_int_distribution<useconds_t>(0, 15000)(rng));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        ASSERT_TRUE(
+            engine::testing::KillMidway([&](int ready) { PlayUntilKilled(file, ready); }, rng, 15000));
 
         const Progress now = Inspect(file);
         ASSERT_GE(now.steps, 1) << "the record is there";
