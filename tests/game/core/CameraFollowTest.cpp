@@ -11,32 +11,15 @@
 #include "game/core/follow/FollowObject.h"
 #include "game/core/follow/FollowTransformY.h"
 #include "game/core/follow/SmoothFollow.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/core/CameraRigFixture.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-using fifteen::testing::EngineFixture;
 
-class CameraFollowTest : public EngineFixture {
-protected:
-    // A camera object at `at` with the component, and a target object at `target`.
-    template <class T>
-    T* Rig(Vector3 at, Vector3 target) {
-        T* component = nullptr;
-        LoadScene([&](engine::Scene& s) {
-            target_ = GameObject::Create("Target", s)->transform();
-            target_->SetPosition(target);
-            GameObject* camera = GameObject::Create("Camera", s);
-            camera->transform()->SetPosition(at);
-            component = camera->AddComponent<T>();
-        });
-        return component;
-    }
-    Transform* target_ = nullptr;
-};
+using CameraFollowTest = fifteen::testing::CameraRigFixture;
 
 float Yaw(const Transform* t) {
     return engine::Mathf::DeltaAngle(0.f, t->eulerAngles().y);

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/core/follow/FollowCamera.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/core/CameraRigFixture.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-using fifteen::testing::EngineFixture;
 
 class PlainCamera : public FollowCamera<PlainCamera> {};
 
@@ -17,22 +16,12 @@ public:
     Vector3 FollowGoal(const Vector3& targetPos) const { return {0.f, targetPos.y + _offset.y, -25.f}; }
 };
 
-class FollowCameraTest : public EngineFixture {
+class FollowCameraTest : public fifteen::testing::CameraRigFixture {
 protected:
     template <class T>
     T* Rig(Vector3 at, Vector3 target) {
-        T* component = nullptr;
-        LoadScene([&](engine::Scene& s) {
-            target_ = GameObject::Create("Target", s)->transform();
-            target_->SetPosition(target);
-            GameObject* camera = GameObject::Create("Camera", s);
-            camera->transform()->SetPosition(at);
-            component = camera->AddComponent<T>();
-            component->_target = target_;
-        });
-        return component;
+        return CameraRigFixture::Rig<T>(at, target, true);
     }
-    Transform* target_ = nullptr;
 };
 
 TEST_F(FollowCameraTest, KeepsTheOffsetMeasuredAtTheStartAndEasesBehindAMovingTarget) {
