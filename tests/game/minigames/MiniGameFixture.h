@@ -16,6 +16,7 @@
 #include "game/shell/revive/ReviveOfferHook.h"
 #include "game/shell/revive/UIButtonRevive.h"
 #include "tests/game/core/SoundManagerFixture.h"
+#include "tests/game/shell/StandInServices.h"
 
 namespace fifteen::testing {
 
@@ -39,11 +40,7 @@ protected:
     // The services as the app's start-up makes them, on stand-in units, with the shell's hooks into
     // them, so the ads, the bottom zone and the native ads reach the level; call before booting.
     static void StartServices() {
-        ServiceSettings s;
-        s.appIdentifier = "com.example.fifteen";
-        s.maxInterstitialUnit = "unit-inter";
-        s.maxRewardedUnit = "unit-reward";
-        s.maxBannerUnit = "unit-banner";
+        ServiceSettings s = StandInServiceSettings();
         s.remoteUnitDefaults["MAX_MREC_AD_UNIT_ID"] = "unit-mrec";
         s.remoteUnitDefaults["NATIVE_AD_UNIT_ID"] = "unit-native";
         s.remoteUnitDefaults["BANNER_NATIVE_AD_UNIT_ID"] = "unit-native-banner";

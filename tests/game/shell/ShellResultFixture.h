@@ -26,6 +26,7 @@
 #include "platform/Scenario.h"
 #include "platform/Secrets.h"
 #include "tests/game/core/SoundManagerFixture.h"
+#include "tests/game/shell/StandInServices.h"
 
 namespace fifteen::testing {
 
@@ -76,11 +77,7 @@ protected:
     }
 
     static ServiceSettings Settings() {
-        ServiceSettings s;
-        s.appIdentifier = "com.example.fifteen";
-        s.maxInterstitialUnit = "unit-inter";
-        s.maxRewardedUnit = "unit-reward";
-        s.maxBannerUnit = "unit-banner";
+        ServiceSettings s = StandInServiceSettings();
         s.remoteUnitDefaults["MAX_MREC_AD_UNIT_ID"] = "unit-mrec";
         return s;
     }

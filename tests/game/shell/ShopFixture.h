@@ -16,6 +16,7 @@
 #include "platform/Scenario.h"
 #include "platform/Secrets.h"
 #include "tests/game/core/SoundManagerFixture.h"
+#include "tests/game/shell/StandInServices.h"
 
 namespace fifteen::testing {
 
@@ -53,14 +54,7 @@ protected:
         platform::Secrets::Clear();
     }
 
-    static ServiceSettings Settings() {
-        ServiceSettings s;
-        s.appIdentifier = "com.example.fifteen";
-        s.maxInterstitialUnit = "unit-inter";
-        s.maxRewardedUnit = "unit-reward";
-        s.maxBannerUnit = "unit-banner";
-        return s;
-    }
+    static ServiceSettings Settings() { return StandInServiceSettings(); }
 
     static engine::SceneBuilder Level(PanelShopParts* shop) {
         return [shop](engine::Scene& s) {
