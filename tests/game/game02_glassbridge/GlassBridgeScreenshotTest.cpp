@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/mesh/RenderSettings.h"
 #include "tests/game/game02_glassbridge/GlassBridgeFixture.h"
 #include "tests/game/minigames/ConfettiInView.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
@@ -20,7 +19,6 @@ protected:
     }
     void TearDown() override {
         TearDownRender();
-        engine::RenderSettings::Reset();
         GlassBridgeFixture::TearDown();
     }
     void Shoot(const std::string& name) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
-#include "engine/mesh/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/minigames/game03_dalgona/DalgonaLayout.h"
@@ -34,15 +33,10 @@ protected:
         DalgonaFixture::SetUp();
         // A phone of this size draws 1.5 pixels to the unit.
         platform::Scenario::Current().max.density = 1.5f;
-        // Drawn when a GL context can be made; the rest holds without one.
-        if (SetUpRender())
-            renderer_->drawing = false;
-        else
-            renderer_ = nullptr;
+        SetUpOptionalRender();
     }
     void TearDown() override {
         TearDownRender();
-        engine::RenderSettings::Reset();
         PanelShop::OnShowHide.Clear();
         DalgonaFixture::TearDown();
     }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/mesh/RenderSettings.h"
 #include "game/shell/nativeads/NativeAdsUI.h"
 #include "platform/Scenario.h"
 #include "tests/game/game06_runandslap/RunAndSlapFixture.h"
@@ -18,14 +17,10 @@ protected:
         RunAndSlapFixture::SetUp();
         // A phone of this size draws 1.5 pixels to the unit.
         platform::Scenario::Current().max.density = 1.5f;
-        if (SetUpRender())
-            renderer_->drawing = false;
-        else
-            renderer_ = nullptr;
+        SetUpOptionalRender();
     }
     void TearDown() override {
         TearDownRender();
-        engine::RenderSettings::Reset();
         RunAndSlapFixture::TearDown();
     }
     static NativeAdsUI* Panel() { return engine::Object::FindObjectOfType<NativeAdsUI>(); }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/mesh/RenderSettings.h"
 #include "tests/game/game08_matrix/MatrixFixture.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
 
@@ -19,7 +18,6 @@ protected:
     }
     void TearDown() override {
         TearDownRender();
-        engine::RenderSettings::Reset();
         MatrixFixture::TearDown();
     }
     void Shoot(const std::string& name) {

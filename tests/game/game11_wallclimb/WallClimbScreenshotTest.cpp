@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/mesh/RenderSettings.h"
 #include "tests/game/game11_wallclimb/WallClimbFixture.h"
 #include "tests/game/minigames/ConfettiInView.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
@@ -21,7 +20,6 @@ protected:
     }
     void TearDown() override {
         TearDownRender();
-        engine::RenderSettings::Reset();
         WallClimbFixture::TearDown();
     }
     void Shoot(const std::string& name) {

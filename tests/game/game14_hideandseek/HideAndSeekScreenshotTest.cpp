@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/mesh/RenderSettings.h"
 #include "game/minigames/game14_hideandseek/HideAndSeekTuning.h"
 #include "tests/game/game14_hideandseek/HideAndSeekFixture.h"
 #include "tests/game/shell/PanelScreenshotFixture.h"
@@ -20,7 +19,6 @@ protected:
     }
     void TearDown() override {
         TearDownRender();
-        engine::RenderSettings::Reset();
         HideAndSeekFixture::TearDown();
     }
     void Shoot(const std::string& name) {

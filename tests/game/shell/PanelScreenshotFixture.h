@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/mesh/RenderSettings.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TtfTextMeasurer.h"
@@ -18,7 +19,7 @@ namespace fifteen::testing {
 
 // Draws offscreen at a 9:16 size and keeps screenshots in the build tree's artefacts folder
 // ($FIFTEEN_ARTEFACTS overrides it). Mix it into a fixture: SetUpRender() in SetUp (it skips the
-// test when no GL context can be made), TearDownRender() in TearDown.
+// test when no GL context can be made) or SetUpOptionalRender(), TearDownRender() in TearDown.
 class PanelScreenshotFixture {
 protected:
     static constexpr int kWidth = 540;
@@ -33,9 +34,19 @@ protected:
         engine::TtfTextMeasurer::Install();
         return true;
     }
+    // For a test that holds without a picture too: draws when a GL context can be made, else leaves
+    // renderer_ null for Shoot-style helpers to skip.
+    void SetUpOptionalRender() {
+        if (SetUpRender())
+            renderer_->drawing = false;
+        else
+            renderer_ = nullptr;
+    }
+    // Also puts back the scene-wide light and fog the drawn scene set.
     void TearDownRender() {
         if (renderer_) renderer_->Detach();
         renderer_ = nullptr;
+        engine::RenderSettings::Reset();
         engine::Text::SetMeasurer(nullptr);
         engine::Screen::SetSize(1080, 1920);
     }
