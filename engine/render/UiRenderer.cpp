@@ -189,7 +189,7 @@ void UiRenderer::AddImage(const Image& image, const Color& color, float ppu) {
         const float vs[4] = {0, b.y / size.y, 1 - b.w / size.y, 1};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
-                if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j] && (image.fillCenter || i != 1 || j != 1))
                     Quad(m, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, color);
         return;
     }

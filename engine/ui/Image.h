@@ -24,6 +24,8 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Sliced: false leaves the middle slice undrawn (a frame whose middle is clear costs no pixels there).
+    bool fillCenter = true;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to [0, 1]; a value that is not a number is logged and read as 0.

@@ -3,6 +3,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/math/Random.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/mesh/RenderSettings.h"
 #include "game/core/scenes/SceneProps.h"
@@ -69,9 +70,12 @@ void BuildCourtyardMap(engine::Scene&) {
         for (float z = Layout::kGroundStartZ + 8.f; z < Layout::kGroundEndZ; z += 14.f) {
             const float y = 5.f + 2.f * engine::Random::Range(-1.f, 1.f);
             const float w = engine::Random::Range(3.f, 5.f);
+            // Painted on the wall: what shadow they would cast lies behind them.
             for (int k = 0; k < 3; ++k)
                 Prop("Cloud", root, puff, cloud, {side * x, y + (k == 1 ? 0.6f : 0.f), z + (static_cast<float>(k) - 1) * w * 0.45f},
-                     {0, 0, 0}, {0.3f, w * (k == 1 ? 0.55f : 0.4f), w * (k == 1 ? 0.6f : 0.45f)});
+                     {0, 0, 0}, {0.3f, w * (k == 1 ? 0.55f : 0.4f), w * (k == 1 ? 0.6f : 0.45f)})
+                    ->GetComponent<engine::MeshRenderer>()
+                    ->castShadows = false;
         }
     }
     Prop("BackWall", root, slab, wall, {0, 5.f, Layout::kGroundEndZ}, {0, 0, 0}, {2 * x + 2, 10, 1});

@@ -65,6 +65,7 @@ engine::GameObject* Warning(engine::RectTransform* root) {
     // A red frame round the screen that blinks, and a steady call to tap.
     auto* frame = ShellUi::Box("Frame", warning, ShellUi::kCenter, {0, 0}, {0, 0}, kRed.WithAlpha(0.9f), kFrame);
     frame->type = engine::Image::Type::Sliced;
+    frame->fillCenter = false;  // the sprite's middle is clear
     frame->raycastTarget = false;
     frame->rectTransform()->Stretch();
     frame->gameObject()->AddComponent<AnimRedWarning>()->_img = frame;

@@ -171,6 +171,7 @@ void BuildClouds() {
     auto* root = GameObject::Create("Clouds")->transform();
     const Vector3 clouds[] = {{-9, -7, -6}, {8, -9, 2}, {-7, -12, 10}, {10, -6, 14}, {-12, -10, 22},
                               {6, -14, -12}, {0, -18, 4}, {-4, -8, 30}};
+    const auto mesh = engine::Primitives::Sphere(0.5f, 16, 10);
     int i = 0;
     for (const Vector3& at : clouds) {
         auto* cloud = GameObject::Create("Cloud" + std::to_string(++i), root)->transform();
@@ -178,7 +179,7 @@ void BuildClouds() {
         for (auto [offset, size] : {std::pair{Vector3{0, 0, 0}, Vector3{4.f, 1.6f, 3.f}},
                                     std::pair{Vector3{1.8f, 0.4f, 0.6f}, Vector3{2.6f, 1.4f, 2.2f}},
                                     std::pair{Vector3{-1.9f, 0.2f, -0.4f}, Vector3{2.4f, 1.2f, 2.f}}}) {
-            auto* puff = Prop("Puff", cloud, engine::Primitives::Sphere(0.5f, 16, 10), kCloud, offset,
+            auto* puff = Prop("Puff", cloud, mesh, kCloud, offset,
                               {0, 0, 0}, size);
             puff->GetComponent<engine::MeshRenderer>()->castShadows = false;
         }

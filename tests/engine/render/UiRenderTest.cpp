@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -66,6 +67,30 @@ TEST_F(UiRenderTest, MasksClipFillsCropAndGroupsFade) {
     EXPECT_LT(At({500, 1060}).g, 0.05f) << "past 40 % of the bar";
 
     EXPECT_NEAR(At({200, 550}).r, 0.25f, 0.02f);
+}
+
+TEST_F(UiRenderTest, ASlicedImageWithoutItsCentreLeavesTheMiddleUndrawn) {
+    LoadScene([](engine::Scene&) {
+        engine::Sprite solid;
+        solid.name = "TestSolidSliced";
+        solid.size = {128, 128};
+        solid.border = {48, 48, 48, 48};
+        solid.shapes.push_back({engine::SpriteShape::Kind::Rect, {{0, 0}, {1, 1}}, 0, 0, Color::White()});
+        engine::SpriteRegistry::Register(solid);
+        engine::Canvas* canvas = engine::Canvas::Create("UI");
+        Fill(Box(canvas, {0, 0}, {1080, 1920}), Color::Black());
+        for (auto [x, centre] : {std::pair{60.f, true}, std::pair{600.f, false}}) {
+            Image* img = Fill(Box(canvas, {x, 600}, {420, 600}), Color::White());
+            img->sprite = "TestSolidSliced";
+            img->type = Image::Type::Sliced;
+            img->fillCenter = centre;
+        }
+    });
+    Draw();
+    EXPECT_GT(At({270, 900}).r, 0.95f) << "the centre is drawn by default";
+    EXPECT_LT(At({810, 900}).r, 0.05f) << "no centre";
+    EXPECT_GT(At({624, 900}).r, 0.95f) << "the left border";
+    EXPECT_GT(At({810, 624}).r, 0.95f) << "the bottom border";
 }
 
 TEST_F(UiRenderTest, AScreenshotReadsBackTheRightWayUp) {
