@@ -548,15 +548,20 @@ bool SceneRenderer::SetMaterial(const Item& item, bool skinned, bool instanced) 
     return true;
 }
 
+bool SceneRenderer::Bind(LitPrograms::Program& p) {
+    if (&p != current_) {
+        p.program.Use();
+        current_ = &p;
+    }
+    if (p.pass == pass_) return false;
+    p.pass = pass_;
+    return true;
+}
+
 const LitPrograms::Uniforms* SceneRenderer::UseLit(unsigned features) {
     LitPrograms::Program* p = programs_.Lit(features);
     if (!p) return nullptr;
-    if (p != current_) {
-        p->program.Use();
-        current_ = p;
-    }
-    if (p->pass != pass_) {
-        p->pass = pass_;
+    if (Bind(*p)) {
         const LitPrograms::Uniforms& u = p->u;
         const PassValues& v = passValues_;
         glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
@@ -575,14 +580,7 @@ const LitPrograms::Uniforms* SceneRenderer::UseLit(unsigned features) {
 const LitPrograms::Uniforms* SceneRenderer::UseDepth(unsigned features, const Matrix4& viewProj) {
     LitPrograms::Program* p = programs_.Depth(features);
     if (!p) return nullptr;
-    if (p != current_) {
-        p->program.Use();
-        current_ = p;
-    }
-    if (p->pass != pass_) {
-        p->pass = pass_;
-        glUniformMatrix4fv(p->u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    }
+    if (Bind(*p)) glUniformMatrix4fv(p->u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     return &p->u;
 }
 

@@ -83,6 +83,8 @@ private:
     void UploadPalettes(const SkinnedMeshRenderer* const* skins, std::size_t count);
     // Picks the program the item's features need and sets its material; false when none builds.
     bool SetMaterial(const Item& item, bool skinned, bool instanced);
+    // Makes p the current program; true when this pass's values are still to be set on it.
+    bool Bind(LitPrograms::Program& p);
     const LitPrograms::Uniforms* UseLit(unsigned features);
     const LitPrograms::Uniforms* UseDepth(unsigned features, const Matrix4& viewProj);
 
