@@ -28,7 +28,7 @@ LitPrograms::Program* LitPrograms::Get(bool depth, unsigned features) {
     if (failed) return nullptr;
     auto p = std::make_unique<Program>();
     const std::string header = Header(features);
-    const std::string vs = header + (depth ? shaders::kDepthVertex : shaders::kLitVertex);
+    const std::string vs = header + shaders::kPlacement + (depth ? shaders::kDepthVertex : shaders::kLitVertex);
     const std::string fs = header + (depth ? shaders::kDepthFragment : shaders::kLitFragment);
     if (!p->program.Build((depth ? "depth " : "lit ") + std::to_string(features), vs.c_str(), fs.c_str())) {
         failed = true;

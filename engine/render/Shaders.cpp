@@ -2,33 +2,15 @@
 
 namespace engine::shaders {
 
-const char* const kLitVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
+// Both vertex stages start with this: what places a vertex, by one bone, an instance or the draw.
+const char* const kPlacement = R"(
 layout(location = 4) in float aBone;
 layout(location = 5) in mat4 iModel;
-layout(location = 9) in vec4 iNormal0;
-layout(location = 10) in vec4 iNormal1;
-layout(location = 11) in vec4 iNormal2;
-layout(location = 12) in vec4 iColor;
 layout(location = 13) in vec4 iPalette;
 uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform vec4 uBaseColor;
-uniform mat4 uViewProj;
-uniform mat4 uView;
 uniform mat4 uBones[64];
 // Bone palettes of every instance of an instanced skinned draw, four texels a bone.
 uniform samplerBuffer uPalettes;
-uniform vec4 uUvST;
-uniform mat4 uShadowMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vShadow;
-out float vDistance;
 mat4 Bone(int bone) {
 #if INSTANCED
     int t = (int(iPalette.x + 0.5) + bone) * 4;
@@ -37,14 +19,39 @@ mat4 Bone(int bone) {
     return uBones[bone];
 #endif
 }
-void main() {
+mat4 Model() {
 #if SKINNED
-    mat4 model = Bone(int(aBone + 0.5));
+    return Bone(int(aBone + 0.5));
 #elif INSTANCED
-    mat4 model = iModel;
+    return iModel;
 #else
-    mat4 model = uModel;
+    return uModel;
 #endif
+}
+)";
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 9) in vec4 iNormal0;
+layout(location = 10) in vec4 iNormal1;
+layout(location = 11) in vec4 iNormal2;
+layout(location = 12) in vec4 iColor;
+uniform mat3 uNormalMatrix;
+uniform vec4 uBaseColor;
+uniform mat4 uViewProj;
+uniform mat4 uView;
+uniform vec4 uUvST;
+uniform mat4 uShadowMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+out float vDistance;
+void main() {
+    mat4 model = Model();
     vec4 world = model * vec4(aPos, 1.0);
 #if LIT
 #if SKINNED
@@ -133,29 +140,9 @@ void main() {
 
 const char* const kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 4) in float aBone;
-layout(location = 5) in mat4 iModel;
-layout(location = 13) in vec4 iPalette;
-uniform mat4 uModel;
 uniform mat4 uViewProj;
-uniform mat4 uBones[64];
-uniform samplerBuffer uPalettes;
-mat4 Bone(int bone) {
-#if INSTANCED
-    int t = (int(iPalette.x + 0.5) + bone) * 4;
-    return mat4(texelFetch(uPalettes, t), texelFetch(uPalettes, t + 1), texelFetch(uPalettes, t + 2), texelFetch(uPalettes, t + 3));
-#else
-    return uBones[bone];
-#endif
-}
 void main() {
-#if SKINNED
-    mat4 model = Bone(int(aBone + 0.5));
-#elif INSTANCED
-    mat4 model = iModel;
-#else
-    mat4 model = uModel;
-#endif
+    mat4 model = Model();
     gl_Position = uViewProj * model * vec4(aPos, 1.0);
 }
 )";

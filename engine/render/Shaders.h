@@ -5,6 +5,7 @@ namespace engine::shaders {
 // The world: lambert with a soft terminator, ambient, one directional light with soft shadows,
 // fog, emission; unlit when asked. Rigid skinning through a bone palette. Without a version line:
 // each is built in variants, with SKINNED, INSTANCED, LIT, SHADOWS, TEXTURED and FOG defined to 0 or 1.
+extern const char* const kPlacement;  // put before either vertex stage
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Depth only, for the shadow map (SKINNED and INSTANCED).
