@@ -44,6 +44,13 @@ void DescribeInstanceLayout(GLuint buffer) {
     glVertexAttribDivisor(kInstancePalette, 1);
 }
 
+void Refill(GLenum target, std::size_t bytes, const void* data) {
+    const auto size = static_cast<GLsizeiptr>(bytes);
+    // No data first: the driver hands out new storage instead of rewriting what draws still read.
+    glBufferData(target, size, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, size, data);
+}
+
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 }  // namespace engine::gpu

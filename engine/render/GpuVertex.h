@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/Gl.h"
@@ -35,6 +36,9 @@ void DescribeVertexLayout();
 // Points the bound VAO's instance attributes at `buffer` (one GpuInstance per instance).
 void DescribeInstanceLayout(GLuint buffer);
 std::uint8_t ToByte(float v);
+// Fills the buffer bound to `target` through fresh storage. Writing a store of the same size in place
+// makes the driver wait until every queued draw that reads the old contents has finished.
+void Refill(GLenum target, std::size_t bytes, const void* data);
 }  // namespace gpu
 
 }  // namespace engine

@@ -487,7 +487,7 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
                                 sizeof(instances_[0].model));
             }
             glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((j - i) * sizeof(GpuInstance)), instances_.data(), GL_STREAM_DRAW);
+            gpu::Refill(GL_ARRAY_BUFFER, (j - i) * sizeof(GpuInstance), instances_.data());
             if (UseDepth(F::kInstanced | (c.skin ? F::kSkinned : 0u), lightViewProj)) {
                 drawAll(*c.mesh, static_cast<GLsizei>(j - i));
                 ++stats_.instancedShadowDraws;
@@ -631,7 +631,7 @@ void SceneRenderer::DrawInstanced(const Item* items, std::size_t count) {
         g.color[0] = color.r, g.color[1] = color.g, g.color[2] = color.b, g.color[3] = color.a;
     }
     glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuInstance)), instances_.data(), GL_STREAM_DRAW);
+    gpu::Refill(GL_ARRAY_BUFFER, count * sizeof(GpuInstance), instances_.data());
     const auto& [first, n] = items[0].mesh->subMeshes[static_cast<std::size_t>(items[0].subMesh)];
     glBindVertexArray(items[0].mesh->vao);
     glDrawElementsInstanced(GL_TRIANGLES, n, GL_UNSIGNED_INT, reinterpret_cast<const void*>(std::size_t(first) * 4),
@@ -649,8 +649,7 @@ void SceneRenderer::UploadPalettes(const SkinnedMeshRenderer* const* skins, std:
         palettes_.insert(palettes_.end(), bones.begin(), bones.end());
     }
     glBindBuffer(GL_TEXTURE_BUFFER, paletteBuffer_);
-    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(palettes_.size() * sizeof(Matrix4)),
-                 palettes_.data(), GL_STREAM_DRAW);
+    gpu::Refill(GL_TEXTURE_BUFFER, palettes_.size() * sizeof(Matrix4), palettes_.data());
     glBindBuffer(GL_TEXTURE_BUFFER, 0);
     glActiveTexture(GL_TEXTURE0 + kPaletteUnit);
     glBindTexture(GL_TEXTURE_BUFFER, paletteTexture_);
@@ -674,8 +673,7 @@ void SceneRenderer::DrawSkinnedInstanced(const Item* items, std::size_t count) {
         g[0] = color.r, g[1] = color.g, g[2] = color.b, g[3] = color.a;
     }
     glBindBuffer(GL_ARRAY_BUFFER, gpu_.instances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuInstance)), instances_.data(),
-                 GL_STREAM_DRAW);
+    gpu::Refill(GL_ARRAY_BUFFER, count * sizeof(GpuInstance), instances_.data());
     const auto& [first, n] = items[0].mesh->subMeshes[static_cast<std::size_t>(items[0].subMesh)];
     glBindVertexArray(items[0].mesh->vao);
     glDrawElementsInstanced(GL_TRIANGLES, n, GL_UNSIGNED_INT,

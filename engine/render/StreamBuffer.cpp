@@ -15,10 +15,8 @@ void StreamBuffer::Upload(const std::vector<GpuVertex>& vertices, const std::vec
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STREAM_DRAW);
+    gpu::Refill(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data());
+    gpu::Refill(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data());
 }
 
 void StreamBuffer::Draw(std::size_t first, std::size_t count) const {
