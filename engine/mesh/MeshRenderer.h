@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/mesh/Renderer.h"
 
 namespace engine {
@@ -18,6 +20,10 @@ public:
     Bounds bounds() const override;
     // The filter's mesh, or null.
     const Mesh* mesh() const;
+
+    // When set, the shadow pass draws this coarser mesh in place of the filter's; it should lie within
+    // the filter's mesh, whose bounds cull both.
+    std::shared_ptr<Mesh> shadowMesh;
 };
 
 }  // namespace engine

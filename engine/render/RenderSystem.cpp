@@ -7,6 +7,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Screen.h"
 #include "engine/mesh/MeshFilter.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/RendererSystem.h"
 #include "engine/mesh/SkinnedMeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -131,6 +132,7 @@ void RenderSystem::Prewarm() {
     for (const Renderer* r : Object::FindObjectsOfType<Renderer>(true)) {
         if (r->kind() == RendererKind::Mesh) {
             if (const auto* f = r->GetComponent<MeshFilter>()) gpu_.meshes.Get(f->sharedMesh());
+            gpu_.meshes.Get(static_cast<const MeshRenderer&>(*r).shadowMesh);
         } else if (r->kind() == RendererKind::SkinnedMesh) {
             const auto& s = static_cast<const SkinnedMeshRenderer&>(*r);
             gpu_.meshes.Get(s.sharedMesh());

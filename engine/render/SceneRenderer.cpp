@@ -435,7 +435,9 @@ void SceneRenderer::ShadowPass(const Camera& camera, const WorldFrame& world) {
         std::shared_ptr<const Mesh> mesh;
         const SkinnedMeshRenderer* skin = nullptr;
         if (r->kind() == RendererKind::Mesh) {
-            if (const auto* f = r->GetComponent<MeshFilter>()) mesh = f->sharedMesh();
+            mesh = static_cast<const MeshRenderer*>(r)->shadowMesh;
+            if (!mesh)
+                if (const auto* f = r->GetComponent<MeshFilter>()) mesh = f->sharedMesh();
         } else {
             skin = static_cast<const SkinnedMeshRenderer*>(r);
             mesh = skin->shadowMesh ? skin->shadowMesh : skin->sharedMesh();

@@ -1,5 +1,7 @@
 #include "game/minigames/game01_redgreenlight/DollBuilder.h"
 
+#include "engine/mesh/MeshFilter.h"
+#include "engine/mesh/MeshRenderer.h"
 #include "engine/mesh/Primitives.h"
 #include "game/core/scenes/SceneProps.h"
 
@@ -81,6 +83,22 @@ engine::GameObject* DollBuilder::Build(engine::Transform* parent) {
              {0.34f, 0.2f, 0.08f});
     }
     Prop("Mouth", t, ball, kLips, head + Vector3(0, -0.48f, 0.96f), {0, 0, 0}, {0.26f, 0.09f, 0.06f});
+
+    // Her shadow needs no more than coarse balls and limbs; the face lies on the head and casts nothing
+    // of its own.
+    auto ballShadow = Primitives::Sphere(0.5f, 10, 6);
+    auto limbShadow = Primitives::Capsule(0.5f, 2.f, 8, 2);
+    for (auto* r : doll->GetComponentsInChildren<engine::MeshRenderer>()) {
+        const std::string& name = r->gameObject()->name();
+        if (name == "Eye" || name == "Glint" || name == "Cheek" || name == "Mouth") {
+            r->castShadows = false;
+            continue;
+        }
+        const auto* filter = r->GetComponent<engine::MeshFilter>();
+        if (!filter) continue;
+        if (filter->sharedMesh() == ball) r->shadowMesh = ballShadow;
+        if (filter->sharedMesh() == limb) r->shadowMesh = limbShadow;
+    }
     return doll;
 }
 

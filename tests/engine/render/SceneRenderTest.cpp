@@ -92,6 +92,44 @@ TEST_F(WorldRenderTest, ABoxCastsAShadowOnTheFloor) {
     EXPECT_LT(luminance(shadowed), luminance(lit) * 0.8f);
 }
 
+// The shadow pass draws a renderer's shadow mesh in place of its own: a low stand-in casts a short
+// shadow under a tall box, and the box is still drawn whole.
+TEST_F(WorldRenderTest, AShadowMeshStandsInForTheMeshInTheShadowPass) {
+    auto luminance = [](const Color& c) { return c.r + c.g + c.b; };
+    struct Case {
+        const char* name;
+        float standInHeight;  // 0: none
+        bool farShadow;
+    };
+    for (const Case& c : {Case{"own mesh", 0.f, true}, Case{"low stand-in", 0.5f, false}}) {
+        SCOPED_TRACE(c.name);
+        engine::RenderSettings::Reset();
+        LoadScene([&](engine::Scene&) {
+            auto* cam = AddCamera({0, 12, 0}, Color(0.1f, 0.1f, 0.1f));
+            cam->transform()->SetEulerAngles({90, 0, 0});
+            AddMesh(engine::Primitives::Plane(), {0, 0, 0}, Color(0.9f, 0.9f, 0.9f));
+            auto* box = AddMesh(engine::Primitives::Cube({1, 4, 1}), {0, 2, 0}, Color(0.9f, 0.2f, 0.2f));
+            if (c.standInHeight > 0) {
+                // Standing on the floor like the box, in the box's own space.
+                auto low = engine::Primitives::Cube({1, c.standInHeight, 1});
+                std::vector<Vector3> v = low->vertices();
+                for (Vector3& p : v) p.y += c.standInHeight * 0.5f - 2;
+                low->SetVertices(std::move(v));
+                box->shadowMesh = low;
+            }
+            AddLight({45, 0, 0});
+        });
+        Draw();
+        const Color far = PixelAt(width / 2, height / 2 + 40);
+        const Color lit = PixelAt(width / 2, height / 2 - 40);
+        if (c.farShadow)
+            EXPECT_LT(luminance(far), luminance(lit) * 0.8f);
+        else
+            EXPECT_NEAR(luminance(far), luminance(lit), 0.02f);
+        EXPECT_GT(PixelAt(width / 2, height / 2).r, 3 * PixelAt(width / 2, height / 2).g) << "the box is drawn";
+    }
+}
+
 // Each draw's shader is built for what it uses: the shadow tap, the texture read and the fog are
 // there exactly where the draw needs them.
 TEST_F(WorldRenderTest, OnlyAReceiverIsShadowedAndOnlyATexturedMeshShowsItsTexture) {
