@@ -1,6 +1,8 @@
 #include "engine/character/HumanoidBody.h"
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,7 +21,8 @@ using B = HumanBone;
 // Appends primitives placed on bones into one rigidly skinned mesh.
 class BodyMesh {
 public:
-    // Coarse bodies round their limbs and heads with fewer sides (for the shadow pass).
+    // Coarse bodies, for the shadow pass, have boxes for limbs, fewer sides on round parts and shared
+    // corners.
     explicit BodyMesh(bool coarse = false) : coarse_(coarse) {}
 
     void Add(const Mesh& src, HumanBone bone, const Vector3& offset, const Quaternion& rotation = Quat::Identity(),
@@ -41,10 +44,14 @@ public:
     void Box(HumanBone bone, const Vector3& offset, const Vector3& size, const Quaternion& rotation = Quat::Identity()) {
         Add(*Primitives::Cube(size), bone, offset, rotation);
     }
-    // A capsule along the bone's Y axis.
+    // A capsule along the bone's Y axis; a coarse body has a box of about the same shadow instead.
     void Limb(HumanBone bone, const Vector3& offset, float radius, float height) {
+        if (coarse_) {
+            Box(bone, offset, {1.8f * radius, height - 0.4f * radius, 1.8f * radius});
+            return;
+        }
         // Two rings round each end: the ends sit inside the next limb or the trunk.
-        Add(*Primitives::Capsule(radius, height, coarse_ ? 6 : 12, coarse_ ? 1 : 2), bone, offset);
+        Add(*Primitives::Capsule(radius, height, 12, 2), bone, offset);
     }
     void Ball(HumanBone bone, const Vector3& offset, float radius, const Vector3& scale = {1, 1, 1}) {
         Add(*Primitives::Sphere(radius, coarse_ ? 8 : 16, coarse_ ? 5 : 10), bone, offset, Quat::Identity(),
@@ -80,6 +87,7 @@ public:
     bool empty() const { return v_.empty(); }
 
     std::shared_ptr<Mesh> Finish(std::string name) {
+        if (coarse_) Weld();
         auto mesh = Mesh::Create(std::move(name));
         mesh->SetVertices(std::move(v_));
         mesh->SetNormals(std::move(n_));
@@ -93,6 +101,34 @@ public:
     }
 
 private:
+    // Corners of one bone at one place become one vertex: the shadow pass reads positions alone.
+    void Weld() {
+        std::map<std::tuple<float, float, float, std::uint16_t>, std::uint32_t> seen;
+        std::vector<std::uint32_t> remap(v_.size());
+        std::vector<Vector3> v, n;
+        std::vector<Vector2> uv;
+        std::vector<std::uint16_t> bones;
+        for (std::size_t i = 0; i < v_.size(); ++i) {
+            const auto [it, fresh] =
+                seen.try_emplace({v_[i].x, v_[i].y, v_[i].z, bones_[i]}, static_cast<std::uint32_t>(v.size()));
+            if (fresh) {
+                v.push_back(v_[i]);
+                n.push_back(n_[i]);
+                uv.push_back(uv_[i]);
+                bones.push_back(bones_[i]);
+            }
+            remap[i] = it->second;
+        }
+        // Triangles that shrank to a line (at a ball's poles) are dropped.
+        std::vector<std::uint32_t> tri;
+        for (std::size_t i = 0; i + 2 < tri_.size(); i += 3) {
+            const std::uint32_t a = remap[tri_[i]], b = remap[tri_[i + 1]], c = remap[tri_[i + 2]];
+            if (a != b && b != c && a != c) tri.insert(tri.end(), {a, b, c});
+        }
+        tri_ = std::move(tri);
+        v_ = std::move(v), n_ = std::move(n), uv_ = std::move(uv), bones_ = std::move(bones);
+    }
+
     bool coarse_;
     std::vector<Vector3> v_, n_;
     std::vector<Vector2> uv_;
