@@ -144,11 +144,12 @@ Bounds SkinnedMeshRenderer::PosedBounds() const {
     if (!mesh_ || mesh_->vertexCount() == 0) return {transform()->position(), {0, 0, 0}};
     if (bones.empty()) return mesh_->bounds().Transformed(transform()->localToWorldMatrix());
     RefreshBoneBounds();
+    const std::vector<Matrix4>& palette = BonePalette();
     Bounds out;
     bool any = false;
     for (std::size_t i = 0; i < boneBounds_.size(); ++i) {
         if (!boneUsed_[i]) continue;
-        const Bounds w = boneBounds_[i].Transformed(BoneMatrix(i));
+        const Bounds w = boneBounds_[i].Transformed(i < palette.size() ? palette[i] : BoneMatrix(i));
         if (!any)
             out = w;
         else

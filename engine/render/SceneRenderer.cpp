@@ -346,7 +346,10 @@ void SceneRenderer::Collect(const Camera& camera, const WorldFrame& world) {
     for (const Renderer* r : world.renderers) {
         if (!(camera.cullingMask & Layers::Mask(r->gameObject()->layer()))) continue;
         const Bounds b = r->bounds();
-        if (!frustum.Intersects(b)) {
+        // A character's box covers every pose it could take; the pose it has now, which drawing
+        // works out anyway, culls those just outside the view.
+        if (!frustum.Intersects(b) ||
+            (r->kind() == RendererKind::SkinnedMesh && !frustum.Intersects(static_cast<const SkinnedMeshRenderer*>(r)->PosedBounds()))) {
             ++stats_.culled;
             continue;
         }

@@ -6,6 +6,7 @@
 #include "engine/character/HumanoidBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/math/QuaternionMath.h"
+#include "engine/mesh/Frustum.h"
 #include "engine/mesh/Light.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
@@ -373,6 +374,38 @@ TEST_F(CharacterRenderTest, AFlungRagdollAndItsShadowAreStillDrawn) {
     EXPECT_GT(shadow, 100) << "and casts its shadow";
 }
 
+// The box that covers every pose reaches into the view from a character standing just beside it; the
+// pose it has now keeps it out of the draw.
+TEST_F(CharacterRenderTest, ACharacterJustBesideTheViewIsNotDrawn) {
+    struct Case {
+        float x;
+        bool drawn;
+    };
+    // Straight down from 14 m at 30 degrees, the view at the ground is about 2.1 m either side.
+    for (const Case& c : {Case{1.0f, true}, Case{2.7f, false}}) {
+        SCOPED_TRACE(c.x);
+        engine::RenderSettings::Reset();
+        engine::Humanoid* h = nullptr;
+        engine::Camera* cam = nullptr;
+        LoadScene([&](engine::Scene&) {
+            cam = AddCamera({0, 14, 0}, Color(0.1f, 0.1f, 0.1f));
+            cam->transform()->SetEulerAngles({90, 0, 0});
+            cam->fieldOfView = 30.f;
+            h = engine::HumanoidBuilder::Build(nullptr, {});
+            h->transform()->SetPosition({c.x, 0, 0});
+            AddLight({50, 0, 0});
+        });
+        Step(2);
+        Draw();
+        const int parts = static_cast<int>(h->renderers().size());
+        ASSERT_GT(parts, 0);
+        EXPECT_TRUE(engine::Frustum::FromClipMatrix(cam->projectionMatrix() * cam->worldToCameraMatrix())
+                        .Intersects(h->renderers()[0]->bounds()))
+            << "the box of every pose reaches into the view";
+        EXPECT_EQ(renderer().stats().culled, c.drawn ? 0 : parts);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -417,7 +450,8 @@ TEST_F(CharacterRenderTest, ACrowdInManySkinsTakesAFewDrawsAndTheSamePixels) {
     renderer().DrawFrame();
     renderer().scene().instancing = true;
     Keep("crowd_one_by_one");
-    EXPECT_GE(renderer().stats().drawCalls, parts);
+    // Each part goes down on its own unless it is out of the view.
+    EXPECT_GE(renderer().stats().drawCalls + renderer().stats().culled, parts);
     const auto single = renderer().ReadFrame();
     ASSERT_EQ(instanced.size(), single.size());
     std::size_t differ = 0;
