@@ -77,7 +77,9 @@ void BuildPlatform(const std::string& name, float side, Color deck) {
     top->SetTag(Tag::Ground);
     top->AddComponent<engine::BoxCollider>();
     Block("Pillar", root, {0, -0.4f - kPillarHeight * 0.5f, 0},
-          {kPlatformWidth - 0.4f, kPillarHeight, kPlatformDepth - 0.4f}, kStone);
+          {kPlatformWidth - 0.4f, kPillarHeight, kPlatformDepth - 0.4f}, kStone)
+        ->GetComponent<engine::MeshRenderer>()
+        ->castShadows = false;  // under its deck: nothing below takes the shadow
     Block("Edge", root, {0, 0.01f, -side * (kPlatformDepth * 0.5f - 0.15f)}, {kPlatformWidth, 0.04f, 0.3f},
           Color::White());
     Block("Line", root, {0, 0.01f, side * PlayerControl::kRopeEnd - middle}, {kPlatformWidth, 0.04f, 0.16f},
