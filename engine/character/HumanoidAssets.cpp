@@ -20,21 +20,44 @@ std::shared_ptr<Mesh> HumanoidAssets::PartMesh(const HumanoidSkin& skin, BodyPar
     const std::string key = HumanoidBody::MeshKey(skin, part);
     auto it = meshes_.find(key);
     if (it != meshes_.end()) return it->second;
-    auto mesh = HumanoidBody::Build(skin, part);
+    auto mesh = Unique(HumanoidBody::Build(skin, part));
     meshes_.emplace(key, mesh);
     return mesh;
 }
 
 std::shared_ptr<Mesh> HumanoidAssets::ShadowMesh(const HumanoidSkin& skin) {
     auto& m = meshes_[HumanoidBody::ShadowKey(skin)];
-    if (!m) m = HumanoidBody::BuildShadow(skin);
+    if (!m) m = Unique(HumanoidBody::BuildShadow(skin));
     return m;
 }
 
 std::shared_ptr<Mesh> HumanoidAssets::HatShadowMesh(const HumanoidSkin& skin) {
     auto& m = meshes_[HumanoidBody::HatShadowKey(skin)];
-    if (!m) m = HumanoidBody::BuildHatShadow(skin);
+    if (!m) m = Unique(HumanoidBody::BuildHatShadow(skin));
     return m;
+}
+
+namespace {
+
+bool SameGeometry(const Mesh& a, const Mesh& b) {
+    if (a.vertices() != b.vertices() || a.normals() != b.normals() || a.uv() != b.uv() ||
+        a.colors() != b.colors() || a.boneIndices() != b.boneIndices() || a.bindposes() != b.bindposes() ||
+        a.subMeshCount() != b.subMeshCount())
+        return false;
+    for (int i = 0; i < a.subMeshCount(); ++i)
+        if (a.triangles(i) != b.triangles(i)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> HumanoidAssets::Unique(std::shared_ptr<Mesh> built) {
+    if (!built) return built;
+    auto& alike = made_[{built->name(), built->vertexCount(), built->indexCount()}];
+    for (const auto& m : alike)
+        if (SameGeometry(*m, *built)) return m;
+    alike.push_back(built);
+    return built;
 }
 
 std::shared_ptr<Mesh> HumanoidAssets::Shared(const std::string& key, std::shared_ptr<Mesh> (*make)()) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/character/HumanoidGraphs.h"
 #include "engine/character/HumanoidSkin.h"
@@ -33,8 +35,14 @@ public:
     std::shared_ptr<Mesh> Shared(const std::string& key, std::shared_ptr<Mesh> (*make)());
 
 private:
+    // The mesh already made with the same geometry, when there is one: skins whose parts come out
+    // alike (most eyes, heads and hands, many shadow bodies) then share a mesh and draw together.
+    std::shared_ptr<Mesh> Unique(std::shared_ptr<Mesh> built);
+
     std::map<int, std::shared_ptr<AnimatorController>> controllers_;
     std::map<std::string, std::shared_ptr<Mesh>> meshes_;
+    // Every mesh made, by name and size.
+    std::map<std::tuple<std::string, std::size_t, std::size_t>, std::vector<std::shared_ptr<Mesh>>> made_;
     std::map<std::string, MaterialPtr> materials_;
 };
 

@@ -229,6 +229,24 @@ TEST_F(HumanoidTest, TwentyOneClearlyDifferentSkins) {
     EXPECT_GE(primaries.size(), 18u);
 }
 
+// Parts that come out alike for two patterns are one mesh (so they draw together); parts that differ
+// are not.
+TEST_F(HumanoidTest, PatternsShareThePartsTheyBuildAlike) {
+    auto skin = [](SkinPattern p) {
+        HumanoidSkin s;
+        s.pattern = p;
+        return s;
+    };
+    HumanoidAssets& assets = HumanoidAssets::Get();
+    const HumanoidSkin plain = skin(SkinPattern::Plain), stripes = skin(SkinPattern::Stripes),
+                       robot = skin(SkinPattern::Robot);
+    EXPECT_EQ(assets.PartMesh(plain, BodyPart::Eyes), assets.PartMesh(stripes, BodyPart::Eyes));
+    EXPECT_EQ(assets.PartMesh(plain, BodyPart::Skin), assets.PartMesh(stripes, BodyPart::Skin));
+    EXPECT_NE(assets.PartMesh(plain, BodyPart::Eyes), assets.PartMesh(robot, BodyPart::Eyes)) << "set further forward";
+    EXPECT_NE(assets.PartMesh(plain, BodyPart::Skin), assets.PartMesh(robot, BodyPart::Skin)) << "a box for a head";
+    EXPECT_NE(assets.PartMesh(plain, BodyPart::Secondary), assets.PartMesh(stripes, BodyPart::Secondary));
+}
+
 TEST_F(HumanoidTest, SetSkinShowsExactlyOneModelAndGreyComesBack) {
     Humanoid& h = Make({.skin = 3, .ragdoll = false});
     h.SetSkin(12);
