@@ -86,6 +86,10 @@ public:
         engine::Log::SetConsole(true);
     }
     bool drawing() const { return renderer_ != nullptr; }
+    // Draw calls of the last frame: the world's colour and shadow passes and the UI's.
+    int draws() const {
+        return renderer_->stats().drawCalls + renderer_->stats().shadowDrawCalls + renderer_->uiDrawCalls();
+    }
 
     void NewPlay() {
         if (game_ == 1) {
@@ -165,6 +169,7 @@ void Drawn(benchmark::State& state, int game) {
     }
     if (ms.empty()) return;
     state.counters["cpu_all_ms"] = cpuMs / static_cast<double>(ms.size());
+    state.counters["draws"] = play.draws();
     double sum = 0;
     for (double m : ms) sum += m;
     std::sort(ms.begin(), ms.end());
