@@ -348,8 +348,8 @@ void SceneRenderer::Collect(const Camera& camera, const WorldFrame& world) {
         const Bounds b = r->bounds();
         // A character's box covers every pose it could take; the pose it has now, which drawing
         // works out anyway, culls those just outside the view.
-        if (!frustum.Intersects(b) ||
-            (r->kind() == RendererKind::SkinnedMesh && !frustum.Intersects(static_cast<const SkinnedMeshRenderer*>(r)->PosedBounds()))) {
+        const auto* skin = r->kind() == RendererKind::SkinnedMesh ? static_cast<const SkinnedMeshRenderer*>(r) : nullptr;
+        if (!frustum.Intersects(b) || (skin && !frustum.Intersects(skin->PosedBounds()))) {
             ++stats_.culled;
             continue;
         }

@@ -35,6 +35,13 @@ std::shared_ptr<engine::Mesh> Skirt() {
                              28, true, true, "DollSkirt");
 }
 
+// A feature of the face: it lies on the head, so it casts no shadow of its own.
+void Feature(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh, Color color,
+             Vector3 position, Vector3 euler, Vector3 scale) {
+    Prop(name, parent, std::move(mesh), color, position, euler, scale)->GetComponent<engine::MeshRenderer>()->castShadows =
+        false;
+}
+
 }  // namespace
 
 engine::GameObject* DollBuilder::Build(engine::Transform* parent) {
@@ -76,26 +83,20 @@ engine::GameObject* DollBuilder::Build(engine::Transform* parent) {
         Prop("Bunch", t, ball, kHair, head + Vector3(side * 1.05f, -0.35f, -0.15f), {0, 0, side * 20.f},
              {0.62f, 1.05f, 0.62f});
         Prop("Tie", t, ball, kDress, head + Vector3(side * 0.98f, 0.12f, -0.15f), {0, 0, 0}, {0.3f, 0.22f, 0.3f});
-        Prop("Eye", t, ball, kEye, head + Vector3(side * 0.36f, 0.05f, 0.98f), {0, 0, 0}, {0.2f, 0.3f, 0.1f});
-        Prop("Glint", t, ball, Color::White(), head + Vector3(side * 0.36f + 0.04f, 0.13f, 1.03f), {0, 0, 0},
+        Feature("Eye", t, ball, kEye, head + Vector3(side * 0.36f, 0.05f, 0.98f), {0, 0, 0}, {0.2f, 0.3f, 0.1f});
+        Feature("Glint", t, ball, Color::White(), head + Vector3(side * 0.36f + 0.04f, 0.13f, 1.03f), {0, 0, 0},
              {0.07f, 0.08f, 0.03f});
-        Prop("Cheek", t, ball, kCheek, head + Vector3(side * 0.62f, -0.3f, 0.82f), {0, side * 35.f, 0},
+        Feature("Cheek", t, ball, kCheek, head + Vector3(side * 0.62f, -0.3f, 0.82f), {0, side * 35.f, 0},
              {0.34f, 0.2f, 0.08f});
     }
-    Prop("Mouth", t, ball, kLips, head + Vector3(0, -0.48f, 0.96f), {0, 0, 0}, {0.26f, 0.09f, 0.06f});
+    Feature("Mouth", t, ball, kLips, head + Vector3(0, -0.48f, 0.96f), {0, 0, 0}, {0.26f, 0.09f, 0.06f});
 
-    // Her shadow needs no more than coarse balls and limbs; the face lies on the head and casts nothing
-    // of its own.
+    // Her shadow needs no more than coarse balls and limbs.
     auto ballShadow = Primitives::Sphere(0.5f, 10, 6);
     auto limbShadow = Primitives::Capsule(0.5f, 2.f, 8, 2);
     for (auto* r : doll->GetComponentsInChildren<engine::MeshRenderer>()) {
-        const std::string& name = r->gameObject()->name();
-        if (name == "Eye" || name == "Glint" || name == "Cheek" || name == "Mouth") {
-            r->castShadows = false;
-            continue;
-        }
         const auto* filter = r->GetComponent<engine::MeshFilter>();
-        if (!filter) continue;
+        if (!filter || !r->castShadows) continue;
         if (filter->sharedMesh() == ball) r->shadowMesh = ballShadow;
         if (filter->sharedMesh() == limb) r->shadowMesh = limbShadow;
     }
