@@ -40,6 +40,7 @@ bool RenderSystem::Attach(GraphicsDevice* device) {
     if (!device) return false;
     device_ = device;
     if (samples == 0) samples = device->softwareRasterizer() ? 1 : 4;
+    scene_.softwareRasterizer = device->softwareRasterizer();
     if (!scene_.Init() || !ui_.Init()) {
         Log::Error("Renderer: the shaders do not build; nothing will be drawn");
         Detach();
@@ -95,7 +96,8 @@ void RenderSystem::DrawFrame() {
         if (cam->targetTexture.empty()) continue;
         RenderTarget& t = gpu_.targets[cam->targetTexture];
         if (!t.Ensure(cam->targetTextureSize.x, cam->targetTextureSize.y, samples)) continue;
-        scene_.Draw(*cam, world, t.drawFramebuffer(), t.width(), t.height());
+        scene_.Prepare(*cam, world);
+        scene_.Draw(*cam, t.drawFramebuffer(), t.width(), t.height());
         t.Resolve();
     }
     frame_.Bind();
@@ -108,14 +110,18 @@ void RenderSystem::DrawFrame() {
             glDepthMask(GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
+        scene_.Prepare(*cam, world);
+        // The UI is built while the first camera's shadow map is drawn.
+        if (!any) ui_.Build(frame_.width(), frame_.height());
         any = true;
-        scene_.Draw(*cam, world, frame_.drawFramebuffer(), frame_.width(), frame_.height());
+        scene_.Draw(*cam, frame_.drawFramebuffer(), frame_.width(), frame_.height());
     }
     if (!any) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        ui_.Build(frame_.width(), frame_.height());
     }
-    ui_.Draw(frame_.drawFramebuffer(), frame_.width(), frame_.height());
+    ui_.Draw(frame_.drawFramebuffer());
     frame_.Resolve();
     Present();
     ++framesDrawn_;

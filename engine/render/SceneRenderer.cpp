@@ -688,12 +688,21 @@ void SceneRenderer::DrawSkinnedInstanced(const Item* items, std::size_t count) {
     ++stats_.instancedDraws;
 }
 
-void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned targetFramebuffer, int targetWidth,
-                         int targetHeight) {
-    if (!programs_.Lit(F::kLit)) return;
+void SceneRenderer::Prepare(const Camera& camera, const WorldFrame& world) {
+    prepared_ = programs_.Lit(F::kLit) != nullptr;
+    if (!prepared_) return;
     current_ = nullptr;  // other renderers change the bound program between draws
+    light_ = world.light;
     ShadowPass(camera, world);
+    if (softwareRasterizer && shadowsOn_) glFlush();
     Collect(camera, world);
+}
+
+void SceneRenderer::Draw(const Camera& camera, unsigned targetFramebuffer, int targetWidth, int targetHeight) {
+    if (!prepared_) return;
+    prepared_ = false;
+    if (softwareRasterizer && shadowsOn_) glFinish();
+    current_ = nullptr;
 
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
     const Rect px = camera.pixelRect();
@@ -717,7 +726,8 @@ void SceneRenderer::Draw(const Camera& camera, const WorldFrame& world, unsigned
     v.viewProj = camera.projectionMatrix() * view;
     v.view = view;
     v.shadowMatrix = shadow_.shadowMatrix();
-    const Light* light = world.light;
+    const Light* light = light_;
+    light_ = nullptr;
     const Vector3 dir = light ? light->transform()->forward() : Vector3(0.3f, -1.f, 0.5f);
     const Color lc = light ? light->color() * light->intensity : Color::Black();
     v.lightDir = glm::normalize(dir);

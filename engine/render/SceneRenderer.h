@@ -37,8 +37,14 @@ public:
 
     bool Init();
     void Release();
-    // Into the bound target; targetFramebuffer is rebound after the shadow pass.
-    void Draw(const Camera& camera, const WorldFrame& world, unsigned targetFramebuffer, int targetWidth, int targetHeight);
+    // A camera in two steps, so that the caller's own work can run while the shadow map is drawn:
+    // Prepare draws the shadow map and gathers what the camera sees, Draw draws that into the target.
+    void Prepare(const Camera& camera, const WorldFrame& world);
+    void Draw(const Camera& camera, unsigned targetFramebuffer, int targetWidth, int targetHeight);
+    // A rasteriser on the CPU's own cores stops at the camera's first draw that samples a shadow map
+    // still being drawn, and then rasterises the target's clear on its own: there the shadow map is
+    // sent off as soon as it is binned and waited for before the camera's pass.
+    bool softwareRasterizer = false;
 
     struct Stats {
         int drawCalls = 0;
@@ -99,6 +105,8 @@ private:
     std::vector<Matrix4> palettes_;
     std::vector<const SkinnedMeshRenderer*> skins_;
     bool shadowsOn_ = false;
+    bool prepared_ = false;
+    const Light* light_ = nullptr;  // the prepared frame's, until it is drawn
     std::shared_ptr<Texture> particleTexture_;
     std::vector<Item> opaque_;
     struct Batch {

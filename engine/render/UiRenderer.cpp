@@ -111,7 +111,7 @@ void UiRenderer::Release() { shader_.Release(); }
 
 void UiRenderer::Use(unsigned texture, int mode) {
     const auto m = static_cast<Command::Mode>(mode);
-    if (commands_.empty() || commands_.back().texture != texture || commands_.back().mode != m ||
+    if (commands_.size() == layerFirst_ || commands_.back().texture != texture || commands_.back().mode != m ||
         commands_.back().level != maskDepth_ || m != Command::Draw) {
         Command c;
         c.mode = m;
@@ -324,34 +324,56 @@ void UiRenderer::Walk(const GameObject& go, float alpha) {
     }
 }
 
-void UiRenderer::DrawCanvas(const Canvas& canvas, int width, int height) {
-    verts_.clear();
-    idx_.clear();
-    commands_.clear();
-    maskDepth_ = 0;
-    Matrix4 projection;
+void UiRenderer::BuildCanvas(const Canvas& canvas, int width, int height) {
+    Layer layer;
     if (canvas.renderMode == RenderMode::ScreenSpaceOverlay) {
-        projection = glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1e5f, 1e5f);
-        glViewport(0, 0, width, height);
-        glDisable(GL_DEPTH_TEST);
+        layer.projection = glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1e5f, 1e5f);
+        layer.viewport = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
     } else {
         const Camera* cam = canvas.eventCamera();
         if (!cam || !cam->targetTexture.empty()) return;
-        projection = cam->projectionMatrix() * cam->worldToCameraMatrix();
-        const Rect px = cam->pixelRect();
-        glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width), static_cast<GLsizei>(px.height));
+        layer.projection = cam->projectionMatrix() * cam->worldToCameraMatrix();
+        layer.overlay = false;
+        layer.viewport = cam->pixelRect();
+    }
+    maskDepth_ = 0;
+    layerFirst_ = commands_.size();
+    const std::size_t indices = idx_.size();
+    Walk(*canvas.gameObject(), 1.f);
+    if (idx_.size() == indices) {
+        commands_.resize(layerFirst_);
+        return;
+    }
+    layer.firstCommand = layerFirst_;
+    layer.commandCount = commands_.size() - layerFirst_;
+    layers_.push_back(layer);
+}
+
+void UiRenderer::Build(int width, int height) {
+    verts_.clear();
+    idx_.clear();
+    commands_.clear();
+    layers_.clear();
+    if (!shader_.valid()) return;
+    auto* canvases = Engine::Get().FindService<CanvasSystem>();
+    if (!canvases) return;
+    for (const Canvas* canvas : canvases->rootCanvases()) BuildCanvas(*canvas, width, height);
+}
+
+void UiRenderer::DrawLayer(const Layer& layer) {
+    const Rect& px = layer.viewport;
+    glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width), static_cast<GLsizei>(px.height));
+    if (layer.overlay) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
     }
-    Walk(*canvas.gameObject(), 1.f);
-    if (idx_.empty()) return;
-    gpu_.stream.Upload(verts_, idx_);
-    shader_.Use();
-    glUniformMatrix4fv(uProjection_, 1, GL_FALSE, glm::value_ptr(projection));
-    glUniform1i(uTexture_, 0);
-    glActiveTexture(GL_TEXTURE0);
+    glUniformMatrix4fv(uProjection_, 1, GL_FALSE, glm::value_ptr(layer.projection));
+    const auto first = commands_.begin() + static_cast<std::ptrdiff_t>(layer.firstCommand);
+    const auto last = first + static_cast<std::ptrdiff_t>(layer.commandCount);
     // Only masks write the stencil: a canvas without one needs neither the test nor a clean buffer.
-    const bool masks = std::any_of(commands_.begin(), commands_.end(), [](const Command& c) { return c.mode != Command::Draw; });
+    const bool masks = std::any_of(first, last, [](const Command& c) { return c.mode != Command::Draw; });
     if (masks) {
         if (stencilDirty_) glClear(GL_STENCIL_BUFFER_BIT);
         glEnable(GL_STENCIL_TEST);
@@ -359,7 +381,8 @@ void UiRenderer::DrawCanvas(const Canvas& canvas, int width, int height) {
     } else {
         glDisable(GL_STENCIL_TEST);
     }
-    for (const Command& c : commands_) {
+    for (auto it = first; it != last; ++it) {
+        const Command& c = *it;
         if (c.count == 0) continue;
         glBindTexture(GL_TEXTURE_2D, c.texture);
         switch (c.mode) {
@@ -391,11 +414,9 @@ void UiRenderer::DrawCanvas(const Canvas& canvas, int width, int height) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void UiRenderer::Draw(unsigned framebuffer, int width, int height) {
+void UiRenderer::Draw(unsigned framebuffer) {
     drawCalls_ = 0;
     if (!shader_.valid()) return;
-    auto* canvases = Engine::Get().FindService<CanvasSystem>();
-    if (!canvases) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -404,7 +425,13 @@ void UiRenderer::Draw(unsigned framebuffer, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // The world's cameras leave the stencil clear.
     stencilDirty_ = false;
-    for (const Canvas* canvas : canvases->rootCanvases()) DrawCanvas(*canvas, width, height);
+    if (!layers_.empty()) {
+        gpu_.stream.Upload(verts_, idx_);
+        shader_.Use();
+        glUniform1i(uTexture_, 0);
+        glActiveTexture(GL_TEXTURE0);
+        for (const Layer& layer : layers_) DrawLayer(layer);
+    }
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

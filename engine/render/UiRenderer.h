@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/Rect.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/GpuVertex.h"
 #include "engine/render/ShaderProgram.h"
@@ -30,12 +31,23 @@ public:
 
     bool Init();
     void Release();
-    void Draw(unsigned framebuffer, int width, int height);
+    // Walks the canvases and builds their geometry on the CPU, for a frame of width x height; Draw
+    // then uploads it and draws it. The two apart let the building overlap the world's drawing.
+    void Build(int width, int height);
+    void Draw(unsigned framebuffer);
     int drawCalls() const { return drawCalls_; }
 
 private:
     struct Command;
-    void DrawCanvas(const Canvas& canvas, int width, int height);
+    // One canvas's projection and its run of commands.
+    struct Layer {
+        Matrix4 projection{1.f};
+        bool overlay = true;  // screen space: no depth test
+        Rect viewport;        // the whole frame, or a camera's pixels
+        std::size_t firstCommand = 0, commandCount = 0;
+    };
+    void BuildCanvas(const Canvas& canvas, int width, int height);
+    void DrawLayer(const Layer& layer);
     void Walk(const GameObject& go, float alpha);
     void AddImage(const Image& image, const Color& color, float pixelsPerUnit);
     void AddRawImage(const RawImage& raw, const Color& color);
@@ -52,6 +64,8 @@ private:
     std::vector<GpuVertex> verts_;
     std::vector<std::uint32_t> idx_;
     std::vector<Command> commands_;
+    std::vector<Layer> layers_;
+    std::size_t layerFirst_ = 0;  // the canvas being built starts at this command
     std::set<std::string> unknownSprites_;  // warned about once each
     int maskDepth_ = 0;
     int pendingMode_ = 0;

@@ -143,4 +143,28 @@ TEST_F(UiRenderTest, AWorldSpaceCanvasStandsInTheViewReadingLeftToRight) {
     EXPECT_LT(PixelAt(5, 5).r + PixelAt(5, 5).g, 0.05f);
 }
 
+// Plain boxes of two canvases share a texture, yet each canvas keeps its own view: the world's sign
+// stays in the middle of the frame and the overlay's box in its corner, in either drawing order.
+TEST_F(UiRenderTest, EachCanvasDrawsInItsOwnViewWhenTheirImagesShareATexture) {
+    for (const int overlayOrder : {-1, 1}) {
+        LoadScene([overlayOrder](engine::Scene&) {
+            engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+            camGo->SetTag("MainCamera");
+            camGo->transform()->SetPosition({0, 0, -5});
+            camGo->AddComponent<engine::Camera>()->backgroundColor = Color::Black();
+            engine::Canvas* sign = engine::Canvas::Create("Sign");
+            sign->renderMode = engine::RenderMode::WorldSpace;
+            sign->rectTransform()->SetSizeDelta({2, 2});
+            Fill(Box(sign, {0, 0}, {2, 2}), Color::Green());
+            engine::Canvas* overlay = engine::Canvas::Create("Overlay");
+            overlay->sortingOrder = overlayOrder;
+            Fill(Box(overlay, {60, 60}, {240, 240}), Color::Red());
+        });
+        Draw();
+        EXPECT_GT(PixelAt(width / 2, height / 2).g, 0.9f) << "overlay order " << overlayOrder;
+        EXPECT_GT(At({180, 180}).r, 0.9f) << "overlay order " << overlayOrder;
+        EXPECT_LT(At({180, 180}).g, 0.1f) << "overlay order " << overlayOrder;
+    }
+}
+
 }  // namespace
