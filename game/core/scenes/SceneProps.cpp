@@ -14,9 +14,10 @@
 
 namespace {
 
-// The shared paints, one set per engine.
+// The shared paints, and the cube every block casts its shadow through, one set per engine.
 struct Palette {
     std::map<std::tuple<float, float, float, float, bool>, engine::MaterialPtr> materials;
+    std::shared_ptr<engine::Mesh> shadowCube;
 };
 
 engine::ParticleSystem* Confetti(engine::GameObject* fx, engine::Vector3 localPosition,
@@ -66,7 +67,12 @@ engine::GameObject* Prop(const std::string& name, engine::Transform* parent,
 
 engine::GameObject* Block(const std::string& name, engine::Transform* parent, engine::Vector3 position,
                           engine::Vector3 size, engine::Color color) {
-    return Prop(name, parent, engine::Primitives::Cube(), color, position, {0, 0, 0}, size);
+    engine::GameObject* go = Prop(name, parent, engine::Primitives::Cube(), color, position, {0, 0, 0}, size);
+    // One shadow mesh for all blocks: their shadows go down in one instanced draw.
+    auto& cube = engine::Engine::Get().Service<Palette>().shadowCube;
+    if (!cube) cube = engine::Primitives::Cube();
+    go->GetComponent<engine::MeshRenderer>()->shadowMesh = cube;
+    return go;
 }
 
 engine::GameObject* Sun(engine::Scene& scene, engine::Vector3 euler, float intensity) {
