@@ -246,6 +246,13 @@ void ParticleWorld::Unregister(ParticleSystem* system) {
     std::erase_if(systems_, [system](const Ref<ParticleSystem>& r) { return r.get() == system || !r; });
 }
 
+std::vector<ParticleSystem*> ParticleWorld::Active() const {
+    std::vector<ParticleSystem*> out;
+    for (const auto& r : systems_)
+        if (ParticleSystem* s = r.get(); s && s->isActiveAndEnabled() && !s->pendingDestroyed()) out.push_back(s);
+    return out;
+}
+
 void ParticleWorld::OnUpdate(float dt) {
     const float unscaled = Time::unscaledDeltaTime();
     bool dead = false;

@@ -17,6 +17,8 @@ public:
     void Register(ParticleSystem* system);
     void Unregister(ParticleSystem* system);
     std::size_t systemCount() const { return systems_.size(); }
+    // The enabled systems in active objects, in the order they were enabled.
+    std::vector<ParticleSystem*> Active() const;
 
 private:
     std::vector<Ref<ParticleSystem>> systems_;

@@ -11,6 +11,7 @@
 #include "engine/mesh/RendererSystem.h"
 #include "engine/mesh/SkinnedMeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleWorld.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/PngWriter.h"
 
@@ -89,7 +90,7 @@ void RenderSystem::DrawFrame() {
         world.renderers = rs->renderers();
         world.light = rs->mainLight();
     }
-    world.particles = Object::FindObjectsOfType<ParticleSystem>();
+    if (auto* particles = Engine::Get().FindService<ParticleWorld>()) world.particles = particles->Active();
 
     const std::vector<Camera*> cameras = Camera::allCameras();
     for (const Camera* cam : cameras) {
