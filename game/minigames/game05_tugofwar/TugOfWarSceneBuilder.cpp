@@ -92,7 +92,9 @@ GameObject* BuildRopeModel(Transform* rope) {
          kRope, {0, 0, 0}, {90, 0, 0});
     // The flag in the middle shows who is winning: it must be pulled over a team's white line.
     Block("Marker", whole->transform(), {0, -0.34f, 0}, {0.06f, 0.62f, 0.36f}, kMarker);
-    Prop("Knot", whole->transform(), engine::Primitives::Sphere(0.13f), kMarker, {0, 0, 0});
+    GameObject* knot = Prop("Knot", whole->transform(), engine::Primitives::Sphere(0.13f), kMarker, {0, 0, 0});
+    // A ball this small casts the same shadow through a few sides.
+    knot->GetComponent<engine::MeshRenderer>()->shadowMesh = engine::Primitives::Sphere(0.13f, 8, 6);
     return whole;
 }
 
