@@ -122,16 +122,21 @@ TEST_F(UiRenderTest, AnUnwritableScreenshotIsLoggedNotThrown) {
 
 namespace {
 
+// A world-space canvas 2 units square, five units in front of the main camera, over black.
+engine::Canvas* SignBeforeTheCamera() {
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 0, -5});
+    camGo->AddComponent<engine::Camera>()->backgroundColor = Color::Black();
+    engine::Canvas* sign = engine::Canvas::Create("Sign");
+    sign->renderMode = engine::RenderMode::WorldSpace;
+    sign->rectTransform()->SetSizeDelta({2, 2});
+    return sign;
+}
+
 TEST_F(UiRenderTest, AWorldSpaceCanvasStandsInTheViewReadingLeftToRight) {
     LoadScene([](engine::Scene&) {
-        engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-        camGo->SetTag("MainCamera");
-        camGo->transform()->SetPosition({0, 0, -5});
-        camGo->AddComponent<engine::Camera>()->backgroundColor = Color::Black();
-        engine::Canvas* sign = engine::Canvas::Create("Sign");
-        sign->renderMode = engine::RenderMode::WorldSpace;
-        auto* rt = sign->rectTransform();
-        rt->SetSizeDelta({2, 2});
+        engine::Canvas* sign = SignBeforeTheCamera();
         // Its left half red, its right half green, as seen from the camera.
         Fill(Box(sign, {0, 0}, {1, 2}), Color::Red());
         Fill(Box(sign, {1, 0}, {1, 2}), Color::Green());
@@ -148,14 +153,7 @@ TEST_F(UiRenderTest, AWorldSpaceCanvasStandsInTheViewReadingLeftToRight) {
 TEST_F(UiRenderTest, EachCanvasDrawsInItsOwnViewWhenTheirImagesShareATexture) {
     for (const int overlayOrder : {-1, 1}) {
         LoadScene([overlayOrder](engine::Scene&) {
-            engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-            camGo->SetTag("MainCamera");
-            camGo->transform()->SetPosition({0, 0, -5});
-            camGo->AddComponent<engine::Camera>()->backgroundColor = Color::Black();
-            engine::Canvas* sign = engine::Canvas::Create("Sign");
-            sign->renderMode = engine::RenderMode::WorldSpace;
-            sign->rectTransform()->SetSizeDelta({2, 2});
-            Fill(Box(sign, {0, 0}, {2, 2}), Color::Green());
+            Fill(Box(SignBeforeTheCamera(), {0, 0}, {2, 2}), Color::Green());
             engine::Canvas* overlay = engine::Canvas::Create("Overlay");
             overlay->sortingOrder = overlayOrder;
             Fill(Box(overlay, {60, 60}, {240, 240}), Color::Red());
